@@ -1,0 +1,109 @@
+#include "zarvo/encoder.h"
+
+#include <iostream>
+
+#include "zarvo/fatal.h"
+#include "zarvo/parser.h"
+#include "zarvo/sys/files.h"
+#include "zarvo/xml_problem.h"
+
+namespace zarvo::encoder {
+
+using encoding::Encoding;
+using types::StringRewriteSystem;
+
+std::optional<Format> readFormat(const std::string& word) {
+    static const std::pair<const char*, Format> kWords[] = {
+        {"SRS", Format::SRS}, {"TRS", Format::TRS}, {"XML", Format::XML},
+        {"srs", Format::SRS}, {"trs", Format::TRS}, {"xml", Format::XML},
+    };
+    for (const auto& [text, f] : kWords)
+        if (word == text) return f;
+    return std::nullopt;
+}
+
+std::string formatSRS(Format f, const StringRewriteSystem& srs) {
+    switch (f) {
+        case Format::SRS: return types::showSRS(srs);
+        case Format::TRS: return types::showTRS(types::srsToTRS(srs, types::Term::var("X")), "X");
+        case Format::XML: break;
+    }
+    throw Fatal("feature not implemented yet...");
+}
+
+std::string formatSuffix(Format f) {
+    switch (f) {
+        case Format::SRS: return "srs";
+        case Format::TRS: return "trs";
+        case Format::XML: return "xml";
+    }
+    return "srs";
+}
+
+std::pair<std::string, std::string> splitExtension(const std::string& name) {
+    std::size_t slash = name.rfind('/');
+    std::size_t componentStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot < componentStart) return {name, ""};
+    return {name.substr(0, dot), name.substr(dot)};
+}
+
+std::string derivedFileName(const std::string& input, const std::vector<Encoding>& encs, Format f) {
+    return splitExtension(input).first + encoding::encodingInfix(encs) + "." + formatSuffix(f);
+}
+
+StringRewriteSystem readFileOrXML(const std::string& input) {
+    std::string text = sys::readFile(input);
+    if (splitExtension(input).second == ".xml") return xml_problem::readProblem(text);
+    std::size_t bad = parser::invalidUtf8Offset(text);
+    if (bad != std::string::npos)
+        throw Fatal("cannot read " + input + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
+    return parser::parseSRS(text);
+}
+
+std::vector<types::Rule> getXML(const std::string& input) {
+    return xml_problem::readProblem(sys::readFile(input));
+}
+
+StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::string& input) {
+    return encoding::applyEncodings(encs, readFileOrXML(input));
+}
+
+void encodeAndWriteOutfile(const std::vector<Encoding>& encs, Format f, const std::string& input,
+                           const std::string& output) {
+    // Writing would truncate the input before (or while) it is read: refuse instead.
+    if (output == input || sys::sameFile(input, output))
+        throw Fatal("output file " + output + " is the input file " + input + ": nothing written");
+    std::string text = formatSRS(f, encodeFile(encs, input));
+    sys::writeFile(output, text);
+}
+
+std::string encodeAndWrite(const std::vector<Encoding>& encs, Format f, const std::string& input) {
+    std::string derived = derivedFileName(input, encs, f);
+    if (derived == input) return derived;
+    std::string text = formatSRS(f, encodeFile(encs, input));
+    // Another name for the input file (a link under the derived name) must not be truncated.
+    if (sys::sameFile(input, derived))
+        throw Fatal("output file " + derived + " is the input file " + input + ": nothing written");
+    sys::writeFile(derived, text);
+    return derived;
+}
+
+void runEncoder(const std::vector<std::string>& args) {
+    const std::string usage = "error: you must provide extactly three or more parameters, [srs/trs] [" +
+                              encoding::showEncodings() + "] <Input>\n";
+    if (args.size() < 3) {
+        std::cout << usage;
+        return;
+    }
+    std::optional<Format> f = readFormat(args[0]);
+    std::optional<std::vector<Encoding>> encs =
+        encoding::getEncodings(std::vector<std::string>(args.begin() + 1, args.end() - 1));
+    if (!f || !encs) {
+        std::cout << usage;
+        return;
+    }
+    encodeAndWrite(*encs, *f, args.back());
+}
+
+}  // namespace zarvo::encoder

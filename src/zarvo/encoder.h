@@ -1,0 +1,54 @@
+// Reading input files (plain text or XML), applying encodings and writing the result.
+// The input is always read, parsed and encoded completely before any of its text is
+// printed or any output file is created, so a faulty input leaves nothing half-written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarvo/encoding.h"
+#include "zarvo/types.h"
+
+namespace zarvo::encoder {
+
+enum class Format { SRS, TRS, XML };
+
+/// "SRS", "TRS", "XML", "srs", "trs", "xml"; anything else gives nothing.
+std::optional<Format> readFormat(const std::string& word);
+
+/// The output text: showSRS, showTRS with the variable X, or Fatal for XML.
+std::string formatSRS(Format f, const types::StringRewriteSystem& srs);
+
+/// "srs", "trs" or "xml".
+std::string formatSuffix(Format f);
+
+/// The name split at the last "." of its last path component: (base, extension).
+/// The extension keeps its "."; a name without one has an empty extension.
+std::pair<std::string, std::string> splitExtension(const std::string& name);
+
+/// The base of the input name, the infix of the encodings, "." and the format's suffix.
+std::string derivedFileName(const std::string& input, const std::vector<encoding::Encoding>& encs, Format f);
+
+/// The system in the file: XML when the extension is exactly ".xml", plain text otherwise.
+types::StringRewriteSystem readFileOrXML(const std::string& input);
+
+/// The rules of an XML problem file as pairs of symbol-name lists.
+std::vector<types::Rule> getXML(const std::string& input);
+
+/// The system in the file with the encodings applied, first one first.
+types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
+
+/// Encodes the input and writes the format's text to the output file (no line feed added).
+/// Fatal, with nothing written, when the output names the input file.
+void encodeAndWriteOutfile(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input,
+                           const std::string& output);
+
+/// Encodes the input and writes it under the derived name, unless that is the input's own
+/// name; returns the derived name either way.
+std::string encodeAndWrite(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);
+
+/// The older stand-alone entry: FORMAT ENCODINGS... INPUT, written to the derived name.
+void runEncoder(const std::vector<std::string>& args);
+
+}  // namespace zarvo::encoder

@@ -1,0 +1,106 @@
+#include "zarvo/encoding.h"
+
+#include <utility>
+
+#include "zarvo/encodings/rotate.h"
+#include "zarvo/encodings/shift.h"
+#include "zarvo/encodings/split.h"
+#include "zarvo/encodings/srs2cyc.h"
+
+namespace zarvo::encoding {
+
+namespace {
+
+types::StringRewriteSystem identity(const types::StringRewriteSystem& srs) { return srs; }
+
+struct Word {
+    const char* text;
+    Encoding value;
+};
+
+// Tested in this order; exact and case-sensitive. "SPLIT2" is deliberately absent.
+constexpr Word kWords[] = {
+    {"NONE", Encoding::NONE},     {"ROTATE", Encoding::ROTATE}, {"SHIFT", Encoding::SHIFT},
+    {"SPLIT", Encoding::SPLIT},   {"SRSCYC", Encoding::SRSCYC}, {"none", Encoding::NONE},
+    {"rotate", Encoding::ROTATE}, {"shift", Encoding::SHIFT},   {"split", Encoding::SPLIT},
+    {"split2", Encoding::SPLIT2}, {"srscyc", Encoding::SRSCYC},
+};
+
+}  // namespace
+
+const std::array<EncodingEntry, 6> encodings = {{
+    {Encoding::NONE, identity},
+    {Encoding::SRSCYC, srs2cyc},
+    {Encoding::ROTATE, rotate2},
+    {Encoding::SPLIT, split},
+    {Encoding::SHIFT, shift3},
+    {Encoding::SPLIT2, split2},
+}};
+
+std::string encodingName(Encoding e) {
+    switch (e) {
+        case Encoding::NONE: return "NONE";
+        case Encoding::SPLIT: return "SPLIT";
+        case Encoding::SHIFT: return "SHIFT";
+        case Encoding::ROTATE: return "ROTATE";
+        case Encoding::SRSCYC: return "SRSCYC";
+        case Encoding::SPLIT2: return "SPLIT2";
+    }
+    return "NONE";
+}
+
+std::optional<Encoding> getEncoding(const std::string& word) {
+    for (const Word& w : kWords)
+        if (word == w.text) return w.value;
+    return std::nullopt;
+}
+
+std::optional<std::vector<Encoding>> getEncodings(const std::vector<std::string>& words) {
+    std::vector<Encoding> result;
+    result.reserve(words.size());
+    for (const std::string& w : words) {
+        std::optional<Encoding> e = getEncoding(w);
+        if (!e) return std::nullopt;
+        result.push_back(*e);
+    }
+    return result;
+}
+
+std::string encodingInfix(Encoding e) {
+    if (e == Encoding::NONE) return "";
+    std::string name = encodingName(e);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return "-" + name;
+}
+
+std::string encodingInfix(const std::vector<Encoding>& list) {
+    std::string out;
+    for (Encoding e : list) out += encodingInfix(e);
+    return out;
+}
+
+std::string showEncodings() {
+    std::string out;
+    for (const EncodingEntry& entry : encodings) {
+        if (!out.empty()) out += '|';
+        out += encodingName(entry.key);
+    }
+    return out;
+}
+
+Transformation transformationOf(Encoding e) {
+    for (const EncodingEntry& entry : encodings)
+        if (entry.key == e) return entry.transformation;
+    return identity;  // unreachable: every value has an entry
+}
+
+types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs) {
+    for (Encoding e : list) {
+        if (e == Encoding::NONE) continue;  // the identity; spare the copy
+        srs = transformationOf(e)(srs);
+    }
+    return srs;
+}
+
+}  // namespace zarvo::encoding

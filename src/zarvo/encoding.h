@@ -1,0 +1,50 @@
+// Encoding values, their command-line words and file-name infixes, and the one table that
+// maps each value to its transformation.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarvo/types.h"
+
+namespace zarvo::encoding {
+
+enum class Encoding { NONE, SPLIT, SHIFT, ROTATE, SRSCYC, SPLIT2 };
+
+/// "NONE", "SPLIT", "SHIFT", "ROTATE", "SRSCYC", "SPLIT2".
+std::string encodingName(Encoding e);
+
+/// The encoding word table: the upper-case names (but not "SPLIT2") and the lower-case
+/// words; anything else gives nothing.
+std::optional<Encoding> getEncoding(const std::string& word);
+
+/// All words converted in order, or nothing as a whole when one word is not accepted.
+std::optional<std::vector<Encoding>> getEncodings(const std::vector<std::string>& words);
+
+/// Empty for NONE, else "-" and the lower-case name.
+std::string encodingInfix(Encoding e);
+/// The infixes of the list, concatenated in list order.
+std::string encodingInfix(const std::vector<Encoding>& list);
+
+using Transformation = types::StringRewriteSystem (*)(const types::StringRewriteSystem&);
+
+struct EncodingEntry {
+    Encoding key;
+    Transformation transformation;
+};
+
+/// NONE (identity), SRSCYC, ROTATE, SPLIT, SHIFT, SPLIT2, in this order.
+extern const std::array<EncodingEntry, 6> encodings;
+
+/// The table's keys by name, joined by "|".
+std::string showEncodings();
+
+/// The transformation of the value (the first table entry with that key).
+Transformation transformationOf(Encoding e);
+
+/// Applies the encodings in list order, the first one first.
+types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs);
+
+}  // namespace zarvo::encoding

@@ -1,0 +1,13 @@
+// Rotate encodings: cycle rewriting to string rewriting by rotation and prefix rewriting.
+#pragma once
+
+#include "zarvo/types.h"
+
+namespace zarvo::encoding {
+
+/// The transformation of ROTATE.
+types::StringRewriteSystem rotate2(const types::StringRewriteSystem& srs);
+/// An earlier variant without copy levels; nothing in the tool calls it.
+types::StringRewriteSystem rotate(const types::StringRewriteSystem& srs);
+
+}  // namespace zarvo::encoding

@@ -1,0 +1,14 @@
+// Shift encodings: cycle rewriting to string rewriting by shifting symbols around.
+#pragma once
+
+#include "zarvo/types.h"
+
+namespace zarvo::encoding {
+
+/// The transformation of SHIFT.
+types::StringRewriteSystem shift3(const types::StringRewriteSystem& srs);
+/// Earlier variants; nothing in the tool calls them.
+types::StringRewriteSystem shift(const types::StringRewriteSystem& srs);
+types::StringRewriteSystem shift2(const types::StringRewriteSystem& srs);
+
+}  // namespace zarvo::encoding

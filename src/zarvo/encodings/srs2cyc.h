@@ -1,0 +1,11 @@
+// String rewriting to cycle rewriting.
+#pragma once
+
+#include "zarvo/types.h"
+
+namespace zarvo::encoding {
+
+/// The transformation of SRSCYC.
+types::StringRewriteSystem srs2cyc(const types::StringRewriteSystem& srs);
+
+}  // namespace zarvo::encoding

@@ -1,0 +1,338 @@
+#include "zarvo/parser.h"
+
+#include <optional>
+
+#include <utf8proc.h>
+
+#include "zarvo/fatal.h"
+
+namespace zarvo::parser {
+
+using types::Rule;
+using types::Sequence;
+using types::StringRewriteSystem;
+
+// ---- characters ------------------------------------------------------------------------
+
+std::size_t invalidUtf8Offset(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        utf8proc_int32_t cp;
+        utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
+                                              static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
+        if (n <= 0) return pos;
+        pos += static_cast<std::size_t>(n);
+    }
+    return std::string_view::npos;
+}
+
+namespace {
+
+void requireUtf8(std::string_view text) {
+    std::size_t bad = invalidUtf8Offset(text);
+    if (bad != std::string_view::npos) throw Fatal("input is not valid UTF-8 (at byte " + std::to_string(bad) + ")");
+}
+
+// Decodes the code point at pos of text that requireUtf8 has accepted; returns its length.
+std::size_t decode(std::string_view text, std::size_t pos, char32_t& cp) {
+    utf8proc_int32_t c;
+    utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
+                                          static_cast<utf8proc_ssize_t>(text.size() - pos), &c);
+    cp = static_cast<char32_t>(c);
+    return static_cast<std::size_t>(n);
+}
+
+// White space that makes a line blank; the list is deliberately fixed, not a category.
+bool isBlankChar(char32_t c) {
+    switch (c) {
+        case U' ': case U'\t': case U'\v': case U'\f': case U'\r':
+        case 0x00A0: case 0x1680: case 0x180E: case 0x202F: case 0x205F: case 0x3000:
+            return true;
+        default:
+            return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+bool isBlankLine(std::string_view line) {
+    for (std::size_t pos = 0; pos < line.size();) {
+        char32_t c;
+        pos += decode(line, pos, c);
+        if (!isBlankChar(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isId(char32_t c) {
+    switch (c) {
+        case U'*': case U'#': case U'$': case U'+': case U'\'':
+            return true;
+        default:
+            break;
+    }
+    if (c > 0x10FFFF) return false;
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+        case UTF8PROC_CATEGORY_LU: case UTF8PROC_CATEGORY_LL: case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM: case UTF8PROC_CATEGORY_LO:
+        case UTF8PROC_CATEGORY_MN: case UTF8PROC_CATEGORY_MC: case UTF8PROC_CATEGORY_ME:
+        case UTF8PROC_CATEGORY_ND: case UTF8PROC_CATEGORY_NL: case UTF8PROC_CATEGORY_NO:
+            return true;
+        default:
+            return false;
+    }
+}
+
+const std::vector<std::string>& syms() {
+    static const std::vector<std::string> fixed = {"(", ")", "->", ",", "RULES"};
+    return fixed;
+}
+
+std::string showToken(const Token& t) {
+    std::string out = t.kind == Token::Kind::TokSym ? "TokSym \"" : "TokId \"";
+    bool afterEscape = false;
+    for (std::size_t pos = 0; pos < t.text.size();) {
+        char32_t c;
+        std::size_t n = decode(t.text, pos, c);
+        if (afterEscape && c >= U'0' && c <= U'9') out += "\\&";
+        if (c > 127) {
+            out += '\\';
+            out += std::to_string(static_cast<unsigned long>(c));
+            afterEscape = true;
+        } else {
+            out.append(t.text, pos, n);
+            afterEscape = false;
+        }
+        pos += n;
+    }
+    out += '"';
+    return out;
+}
+
+// ---- lexing ----------------------------------------------------------------------------
+
+namespace {
+
+std::vector<Token> lexLine(std::string_view line) {
+    std::vector<Token> tokens;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        char c = line[pos];
+        if (c == ' ' || c == '\t') {
+            ++pos;
+            continue;
+        }
+        bool matched = false;
+        for (const std::string& s : syms()) {
+            if (line.substr(pos, s.size()) == s) {
+                tokens.push_back({Token::Kind::TokSym, s});
+                pos += s.size();
+                matched = true;
+                break;
+            }
+        }
+        if (matched) continue;
+        std::size_t end = pos;
+        while (end < line.size()) {
+            char32_t cp;
+            std::size_t n = decode(line, end, cp);
+            if (!isId(cp)) break;
+            end += n;
+        }
+        if (end > pos) {
+            tokens.push_back({Token::Kind::TokId, std::string(line.substr(pos, end - pos))});
+            pos = end;
+            continue;
+        }
+        // The excerpt counts characters, not bytes.
+        std::size_t stop = pos;
+        for (int i = 0; i < 10 && stop < line.size(); ++i) {
+            char32_t cp;
+            stop += decode(line, stop, cp);
+        }
+        throw Fatal("unexpected symbol: " + std::string(line.substr(pos, stop - pos)) + "...");
+    }
+    return tokens;
+}
+
+std::vector<Token> lexAllLines(std::string_view text) {
+    std::vector<Token> tokens;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+        std::string_view line = text.substr(start, end - start);
+        if (!isBlankLine(line)) {
+            std::vector<Token> lineTokens = fill(lexLine(line));
+            tokens.insert(tokens.end(), std::make_move_iterator(lineTokens.begin()),
+                          std::make_move_iterator(lineTokens.end()));
+        }
+        start = end + 1;
+    }
+    return tokens;
+}
+
+}  // namespace
+
+std::vector<Token> lexer(std::string_view line) {
+    requireUtf8(line);
+    return lexLine(line);
+}
+
+std::vector<Token> fill(std::vector<Token> tokens) {
+    if (!tokens.empty() && tokens.back().kind == Token::Kind::TokId) tokens.push_back({Token::Kind::TokSym, ","});
+    return tokens;
+}
+
+std::vector<Token> startLex(std::string_view text) {
+    requireUtf8(text);
+    return lexAllLines(text);
+}
+
+// ---- grammar ---------------------------------------------------------------------------
+//
+//   system    ::= "(" "RULES" rule-list ")" | rule-list
+//   rule-list ::= empty | rule | rule "," rule-list
+//   rule      ::= sequence "->" sequence
+//   sequence  ::= empty | identifier sequence
+//
+// The language is regular, so a finite automaton over the tokens recognises exactly the
+// viable prefixes an LR(1) parser for this grammar accepts: the fault is the first token on
+// which no transition exists, or the end of the input in a state that needs more.
+
+namespace {
+
+enum class State {
+    SysStart,   // nothing read yet: a frame may open here, or a bare rule list start
+    FrameOpen,  // after "(": "RULES" must follow
+    FStart,     // inside the frame, where a rule may start (after "RULES" or ",")
+    FLeft,      // inside the frame, left side of a rule
+    FRight,     // inside the frame, right side of a rule
+    Done,       // after the closing ")": nothing may follow
+    UStart,     // bare rule list, where a rule may start
+    ULeft,      // bare rule list, left side
+    URight,     // bare rule list, right side
+    RuleLeft,   // a single rule, left side
+    RuleRight,  // a single rule, right side
+    Seq,        // a single sequence
+};
+
+enum class Sym { LParen, RParen, Arrow, Comma, Rules, Id };
+
+Sym classify(const Token& t) {
+    if (t.kind == Token::Kind::TokId) return Sym::Id;
+    if (t.text == "(") return Sym::LParen;
+    if (t.text == ")") return Sym::RParen;
+    if (t.text == "->") return Sym::Arrow;
+    if (t.text == ",") return Sym::Comma;
+    return Sym::Rules;
+}
+
+bool inRight(State s) { return s == State::FRight || s == State::URight || s == State::RuleRight; }
+
+// The successor state, or nothing when the token cannot continue a valid input.
+std::optional<State> step(State s, Sym t) {
+    switch (s) {
+        case State::SysStart:
+            if (t == Sym::LParen) return State::FrameOpen;
+            [[fallthrough]];
+        case State::UStart:
+            if (t == Sym::Id) return State::ULeft;
+            if (t == Sym::Arrow) return State::URight;
+            return std::nullopt;
+        case State::FrameOpen:
+            if (t == Sym::Rules) return State::FStart;
+            return std::nullopt;
+        case State::FStart:
+            if (t == Sym::Id) return State::FLeft;
+            if (t == Sym::Arrow) return State::FRight;
+            if (t == Sym::RParen) return State::Done;
+            return std::nullopt;
+        case State::FLeft:
+            if (t == Sym::Id) return State::FLeft;
+            if (t == Sym::Arrow) return State::FRight;
+            return std::nullopt;
+        case State::FRight:
+            if (t == Sym::Id) return State::FRight;
+            if (t == Sym::Comma) return State::FStart;
+            if (t == Sym::RParen) return State::Done;
+            return std::nullopt;
+        case State::Done:
+            return std::nullopt;
+        case State::ULeft:
+            if (t == Sym::Id) return State::ULeft;
+            if (t == Sym::Arrow) return State::URight;
+            return std::nullopt;
+        case State::URight:
+            if (t == Sym::Id) return State::URight;
+            if (t == Sym::Comma) return State::UStart;
+            return std::nullopt;
+        case State::RuleLeft:
+            if (t == Sym::Id) return State::RuleLeft;
+            if (t == Sym::Arrow) return State::RuleRight;
+            return std::nullopt;
+        case State::RuleRight:
+        case State::Seq:
+            if (t == Sym::Id) return s;
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool acceptsEnd(State s) {
+    switch (s) {
+        case State::SysStart: case State::Done: case State::UStart: case State::URight:
+        case State::RuleRight: case State::Seq:
+            return true;
+        default:
+            return false;
+    }
+}
+
+[[noreturn]] void grammarFault(const std::vector<Token>& tokens, std::size_t at) {
+    std::string msg = "parse error:[";
+    for (std::size_t i = at; i < tokens.size(); ++i) {
+        if (i > at) msg += ',';
+        msg += showToken(tokens[i]);
+    }
+    msg += ']';
+    throw Fatal(msg);
+}
+
+struct Parsed {
+    StringRewriteSystem rules;
+    Rule current;  // the rule being read; complete once its state is left
+};
+
+Parsed runGrammar(std::vector<Token> tokens, State start) {
+    Parsed out;
+    State state = start;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        Sym sym = classify(tokens[i]);
+        std::optional<State> next = step(state, sym);
+        if (!next) grammarFault(tokens, i);
+        if (sym == Sym::Id) {
+            Sequence& side = inRight(*next) ? out.current.rhs : out.current.lhs;
+            side.push_back(std::move(tokens[i].text));
+        } else if (inRight(state) && (sym == Sym::Comma || sym == Sym::RParen)) {
+            out.rules.push_back(std::move(out.current));
+            out.current = Rule{};
+        }
+        state = *next;
+    }
+    if (!acceptsEnd(state)) throw Fatal("parse error: unerwartetes Ende");
+    if (inRight(state)) out.rules.push_back(std::move(out.current));
+    return out;
+}
+
+}  // namespace
+
+StringRewriteSystem parseSRS(std::string_view text) { return runGrammar(startLex(text), State::SysStart).rules; }
+
+StringRewriteSystem parseRules(std::string_view text) { return runGrammar(startLex(text), State::UStart).rules; }
+
+Rule parseRule(std::string_view text) { return runGrammar(lexer(text), State::RuleLeft).rules.at(0); }
+
+Sequence parseSequence(std::string_view text) { return runGrammar(lexer(text), State::Seq).current.lhs; }
+
+}  // namespace zarvo::parser

@@ -1,0 +1,248 @@
+#include "zarvo/types.h"
+
+#include <unordered_set>
+#include <utility>
+
+namespace zarvo::types {
+
+std::vector<Symbol> alphabet(const StringRewriteSystem& srs) {
+    std::vector<Symbol> result;
+    std::unordered_set<std::string_view> seen;
+    auto visit = [&](const Sequence& side) {
+        for (const Symbol& s : side) {
+            if (seen.insert(s).second) result.push_back(s);
+        }
+    };
+    for (const Rule& r : srs) {
+        visit(r.lhs);
+        visit(r.rhs);
+    }
+    return result;
+}
+
+// ---- Term ------------------------------------------------------------------------------
+// Terms built from long sequences are chains as deep as the sequence is long, so every
+// operation that walks a term keeps its own stack instead of recursing.
+
+Term Term::fn(std::string name, std::vector<Term> args) {
+    Term t;
+    t.kind = Kind::Fn;
+    t.name = std::move(name);
+    t.args = std::move(args);
+    return t;
+}
+
+Term Term::var(std::string name) {
+    Term t;
+    t.kind = Kind::Var;
+    t.name = std::move(name);
+    return t;
+}
+
+Term::Term(const Term& other) {
+    std::vector<std::pair<const Term*, Term*>> todo{{&other, this}};
+    while (!todo.empty()) {
+        auto [src, dst] = todo.back();
+        todo.pop_back();
+        dst->kind = src->kind;
+        dst->name = src->name;
+        dst->args.resize(src->args.size());  // never resized again: the pointers stay valid
+        for (std::size_t i = 0; i < src->args.size(); ++i) todo.emplace_back(&src->args[i], &dst->args[i]);
+    }
+}
+
+Term& Term::operator=(const Term& other) {
+    if (this != &other) *this = Term(other);
+    return *this;
+}
+
+Term& Term::operator=(Term&& other) noexcept {
+    if (this != &other) {
+        Term old(std::move(*this));  // other may live inside our tree: keep it alive until done
+        kind = other.kind;
+        name = std::move(other.name);
+        args = std::move(other.args);
+    }
+    return *this;
+}
+
+Term::~Term() {
+    if (args.empty()) return;
+    std::vector<Term> pending = std::move(args);
+    while (!pending.empty()) {
+        Term t = std::move(pending.back());
+        pending.pop_back();
+        for (Term& a : t.args) pending.push_back(std::move(a));
+        t.args.clear();  // only childless terms are destroyed here
+    }
+}
+
+bool operator==(const Term& a, const Term& b) {
+    std::vector<std::pair<const Term*, const Term*>> todo{{&a, &b}};
+    while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x->kind != y->kind || x->name != y->name || x->args.size() != y->args.size()) return false;
+        for (std::size_t i = 0; i < x->args.size(); ++i) todo.emplace_back(&x->args[i], &y->args[i]);
+    }
+    return true;
+}
+
+namespace {
+
+// A print job is either a term still to be written or a fixed piece of text.
+struct PrintJob {
+    const Term* term;
+    const char* text;
+};
+
+void appendQuoted(std::string& out, const std::string& s) {
+    out += '"';
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
+std::string showTerm(const Term& t) {
+    std::string out;
+    std::vector<PrintJob> todo{{&t, nullptr}};
+    while (!todo.empty()) {
+        PrintJob job = todo.back();
+        todo.pop_back();
+        if (job.text) {
+            out += job.text;
+            continue;
+        }
+        out += job.term->name;
+        const auto& args = job.term->args;
+        if (job.term->kind == Term::Kind::Var || args.empty()) continue;
+        out += '(';
+        todo.push_back({nullptr, ")"});
+        for (std::size_t i = args.size(); i-- > 0;) {
+            todo.push_back({&args[i], nullptr});
+            if (i > 0) todo.push_back({nullptr, ","});
+        }
+    }
+    return out;
+}
+
+std::string showTermDiagnostic(const Term& t) {
+    std::string out;
+    std::vector<PrintJob> todo{{&t, nullptr}};
+    while (!todo.empty()) {
+        PrintJob job = todo.back();
+        todo.pop_back();
+        if (job.text) {
+            out += job.text;
+            continue;
+        }
+        const Term& term = *job.term;
+        if (term.kind == Term::Kind::Var) {
+            out += "Var ";
+            appendQuoted(out, term.name);
+            continue;
+        }
+        out += "Fn ";
+        appendQuoted(out, term.name);
+        out += " [";
+        todo.push_back({nullptr, "]"});
+        for (std::size_t i = term.args.size(); i-- > 0;) {
+            todo.push_back({nullptr, ")"});
+            todo.push_back({&term.args[i], nullptr});
+            todo.push_back({nullptr, "("});
+            if (i > 0) todo.push_back({nullptr, ","});
+        }
+    }
+    return out;
+}
+
+// ---- text forms ------------------------------------------------------------------------
+
+namespace {
+
+void appendJoined(std::string& out, const Sequence& seq) {
+    for (std::size_t i = 0; i < seq.size(); ++i) {
+        if (i > 0) out += ' ';
+        out += seq[i];
+    }
+}
+
+}  // namespace
+
+std::string showSequence(const Sequence& seq) {
+    std::string out;
+    appendJoined(out, seq);
+    return out;
+}
+
+std::string showSRS(const StringRewriteSystem& srs) {
+    std::string out = "(RULES \n";
+    for (const Rule& r : srs) {
+        appendJoined(out, r.lhs);
+        out += " -> ";
+        appendJoined(out, r.rhs);
+        out += ",\n";
+    }
+    out += ')';
+    return out;
+}
+
+Term sequenceToTerm(const Sequence& seq, const Term& innermost) {
+    Term cur = innermost;
+    for (std::size_t i = seq.size(); i-- > 0;) {
+        std::vector<Term> args;
+        args.push_back(std::move(cur));
+        cur = Term::fn(seq[i], std::move(args));
+    }
+    return cur;
+}
+
+std::vector<TermRule> srsToTRS(const StringRewriteSystem& srs, const Term& innermost) {
+    std::vector<TermRule> out;
+    out.reserve(srs.size());
+    for (const Rule& r : srs) out.push_back({sequenceToTerm(r.lhs, innermost), sequenceToTerm(r.rhs, innermost)});
+    return out;
+}
+
+std::string showTRS(const std::vector<TermRule>& rules, const std::string& var) {
+    std::string out = "(VAR " + var + ")\n(RULES\n";
+    for (const TermRule& r : rules) {
+        out += "   ";
+        out += showTerm(r.lhs);
+        out += " -> ";
+        out += showTerm(r.rhs);
+        out += '\n';
+    }
+    out += "\n)\n";
+    return out;
+}
+
+// ---- statistics ------------------------------------------------------------------------
+
+std::size_t alphabet_size(const StringRewriteSystem& srs) { return alphabet(srs).size(); }
+
+std::size_t no_rules(const StringRewriteSystem& srs) { return srs.size(); }
+
+std::size_t no_symbs(const StringRewriteSystem& srs) {
+    std::size_t n = 0;
+    for (const Rule& r : srs) n += r.lhs.size() + r.rhs.size();
+    return n;
+}
+
+bool hasEmptyLHS(const StringRewriteSystem& srs) {
+    for (const Rule& r : srs)
+        if (r.lhs.empty()) return true;
+    return false;
+}
+
+bool hasEmptyRHS(const StringRewriteSystem& srs) {
+    for (const Rule& r : srs)
+        if (r.rhs.empty()) return true;
+    return false;
+}
+
+}  // namespace zarvo::types
