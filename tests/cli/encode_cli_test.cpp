@@ -1,18 +1,191 @@
+// Encode and statistic mode through the built executable: argument errors, both text
+// forms, "-o", the statistic line, and the rule that nothing is half-written.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli_support.h"
 
 namespace {
 
+using zarvo::testing::RunResult;
 using zarvo::testing::ScratchDir;
 
-TEST(EncodeCli, PrintsThePlainForm) {
+const char* const kHint = "type 'zarvo help' to display all options\n";
+const std::string kUe = "zarvo encode OUTPUTFORMAT ENCODINGS INFILE [-oOUTFILE]";
+const std::string kUs = "zarvo statistic ENCODINGS INFILE";
+
+class EncodeCli : public ::testing::Test {
+protected:
+    void SetUp() override { dir.write("in.srs", "a b -> b a\n"); }
     ScratchDir dir;
-    dir.write("in.srs", "a b -> b a\n");
-    auto r = dir.run({"encode", "srs", "none", "in.srs"});
+};
+
+TEST_F(EncodeCli, ArgumentErrors) {
+    dir.write("x.srs", "a -> b\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{}, "insufficient arguments: no mode given"},
+        {{"Encode", "in.srs"}, "invalid arguments: mode Encode not supported"},
+        {{"Help"}, "invalid arguments: mode Help not supported"},
+        {{""}, "invalid arguments: mode  not supported"},
+        {{"encode", "srs", "in.srs"}, "insufficient arguments:\n" + kUe},
+        {{"encode", "srs", "none", "-oout.srs"}, "invalid arguments: file: none doesn't exist\n" + kUe},
+        {{"encode", "SRS", "bogus", "missing.srs"}, "invalid arguments: invalid encodings\n" + kUe},
+        {{"encode", "srs", "SPLIT2", "in.srs"}, "invalid arguments: invalid encodings\n" + kUe},
+        {{"encode", "Srs", "none", "missing.srs"}, "invalid arguments: invalid format\n" + kUe},
+        {{"encode", "srs", "none", "missing.srs"}, "invalid arguments: file: missing.srs doesn't exist\n" + kUe},
+        {{"encode", "srs", "none", "."}, "invalid arguments: file: . doesn't exist\n" + kUe},
+        {{"encode", "srs", "none", "in.srs", "-t60"}, "invalid arguments: invalid encodings\n" + kUe},
+        {{"statistic", "in.srs"}, "insufficient argument:\n" + kUs},
+        {{"statistic", "none", "in.srs", "-t60"}, "invalid arguments: invalid encodings\n" + kUs},
+        {{"statistic", "none", "missing.srs"}, "invalid arguments: file: missing.srs doesn't exist\n" + kUs},
+        {{"statistic", "bogus", "missing.srs"}, "invalid arguments: invalid encodings\n" + kUs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        RunResult r = dir.run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "error: " + c.message + "\n" + kHint);
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "x.srs"}));  // nothing written
+}
+
+TEST_F(EncodeCli, ProgramNameIsTheLastPathComponent) {
+    RunResult r = dir.run({"encode", "srs"}, {.argv0 = "/usr/local/bin/xyz"});
+    EXPECT_EQ(r.out, "error: insufficient arguments:\nxyz encode OUTPUTFORMAT ENCODINGS INFILE [-oOUTFILE]\n"
+                     "type 'xyz help' to display all options\n");
+}
+
+TEST_F(EncodeCli, PrintsBothTextForms) {
+    dir.write("two.srs", "a b -> b a\nc ->\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"encode", "srs", "none", "in.srs"}, "(RULES \na b -> b a,\n)\n"},
+        {{"ENCODE", "SRS", "NONE", "none", "in.srs"}, "(RULES \na b -> b a,\n)\n"},
+        {{"encode", "trs", "none", "in.srs"}, "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n\n)\n\n"},
+        {{"encode", "TRS", "none", "two.srs"}, "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n   c(X) -> X\n\n)\n\n"},
+        {{"encode", "srs", "none", "two.srs"}, "(RULES \na b -> b a,\nc -> ,\n)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        RunResult r = dir.run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(EncodeCli, WritesTheOutputFile) {
+    RunResult r = dir.run({"encode", "srs", "in.srs", "-oout.srs"});  // no encoding words at all
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "(RULES \na b -> b a,\n)\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dir.read("out.srs"), "(RULES \na b -> b a,\n)");
+
+    dir.write("out.trs", "old content that is longer than the new one, to see the truncation happen");
+    r = dir.run({"encode", "trs", "none", "in.srs", "-oout.trs"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.read("out.trs"), "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n\n)\n");
+}
+
+TEST_F(EncodeCli, FatalErrors) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    dir.write("bad.srs", "a -> b;c\n");
+    dir.write("latin1.srs", "a -> \xE4\n");
+    const Case cases[] = {
+        {"xml output", {"encode", "xml", "none", "in.srs"}, "zarvo: feature not implemented yet...\n"},
+        {"lexical fault", {"encode", "srs", "none", "bad.srs"}, "zarvo: unexpected symbol: ;c...\n"},
+        {"not UTF-8", {"statistic", "none", "latin1.srs"}, "zarvo: cannot read latin1.srs: not valid UTF-8 text (at byte 5)\n"},
+        {"empty output name", {"encode", "srs", "none", "in.srs", "-o"}, "zarvo: cannot create : No such file or directory\n"},
+        {"output is a directory", {"encode", "srs", "none", "in.srs", "-o."}, "zarvo: cannot create .: Is a directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = dir.run(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST_F(EncodeCli, AFaultyInputLeavesTheOutputFileAsItWas) {
+    dir.write("bad.srs", "a -> b\nc -> d e\n(\n");
+    dir.write("out.srs", "precious");
+    RunResult r = dir.run({"encode", "srs", "none", "bad.srs", "-oout.srs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zarvo: parse error:[TokSym \"(\"]\n");
+    EXPECT_EQ(dir.read("out.srs"), "precious");
+
+    r = dir.run({"encode", "srs", "none", "bad.srs", "-onew.srs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(dir.has("new.srs"));
+
+    r = dir.run({"encode", "srs", "none", "missing.srs", "-oout.srs"});
+    EXPECT_EQ(r.out, "error: invalid arguments: file: missing.srs doesn't exist\n" + kUe + "\n" + kHint);
+    EXPECT_EQ(dir.read("out.srs"), "precious");
+}
+
+TEST_F(EncodeCli, RefusesToWriteOverTheInput) {
+    ASSERT_EQ(::link(dir.file("in.srs").c_str(), dir.file("hard.srs").c_str()), 0);
+    ASSERT_EQ(::symlink("in.srs", dir.file("soft.srs").c_str()), 0);
+    struct Case {
+        std::string output;
+        std::string named;
+    };
+    const Case cases[] = {{"in.srs", "in.srs"}, {"./in.srs", "./in.srs"}, {"hard.srs", "hard.srs"}, {"soft.srs", "soft.srs"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        RunResult r = dir.run({"encode", "trs", "none", "in.srs", "-o" + c.output});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "zarvo: output file " + c.named + " is the input file in.srs: nothing written\n");
+        EXPECT_EQ(dir.read("in.srs"), "a b -> b a\n");
+    }
+}
+
+TEST_F(EncodeCli, StatisticLine) {
+    ASSERT_EQ(::mkdir(dir.file("dir").c_str(), 0755), 0);
+    dir.write("dir/x.y.srs", "a b -> b a\nc -> ,\n -> a\n");
+    dir.write("empty", "\n\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"statistic", "none", "in.srs"},
+         "File: \tin\tAlphabet:\t2\tRules:\t1\tSymbols:\t4\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n"},
+        {{"STATISTIC", "NONE", "none", "dir/x.y.srs"},
+         "File: \tdir/x.y\tAlphabet:\t3\tRules:\t3\tSymbols:\t6\tEmptyRHS:\tTrue\tEmptyLHS:\tTrue\n"},
+        {{"statistic", "none", "empty"},
+         "File: \tempty\tAlphabet:\t0\tRules:\t0\tSymbols:\t0\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        RunResult r = dir.run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(EncodeCli, AFailedWriteOfStandardOutputIsReported) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    RunResult r = zarvo::testing::run({"-c", "exec \"$0\" encode srs none in.srs > /dev/full", ZARVO_BINARY},
+                                      {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zarvo: cannot write standard output\n");
 }
 
 }  // namespace

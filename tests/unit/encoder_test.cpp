@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+#include "zarvo/encoder.h"
+#include "zarvo/encoding.h"
+#include "zarvo/fatal.h"
+
+namespace {
+
+using namespace zarvo::encoding;
+using namespace zarvo::encoder;
+namespace fs = std::filesystem;
+
+TEST(EncodingWords, Conversion) {
+    EXPECT_EQ(getEncodings({"srscyc", "SPLIT", "none"}),
+              (std::vector<Encoding>{Encoding::SRSCYC, Encoding::SPLIT, Encoding::NONE}));
+    EXPECT_EQ(getEncodings({"split", "SPLIT2"}), std::nullopt);
+    EXPECT_EQ(getEncodings({"Split"}), std::nullopt);
+    EXPECT_EQ(getEncodings({}), std::vector<Encoding>{});
+    EXPECT_EQ(getEncoding("split2"), Encoding::SPLIT2);
+    EXPECT_EQ(getEncoding("ROTATE"), Encoding::ROTATE);
+    EXPECT_EQ(getEncoding("SHIFT"), Encoding::SHIFT);
+    EXPECT_EQ(getEncoding(" none"), std::nullopt);
+}
+
+TEST(EncodingWords, InfixesAndNames) {
+    EXPECT_EQ(encodingInfix(std::vector<Encoding>{Encoding::SRSCYC, Encoding::SPLIT}), "-srscyc-split");
+    EXPECT_EQ(encodingInfix(std::vector<Encoding>{Encoding::NONE, Encoding::NONE}), "");
+    EXPECT_EQ(encodingInfix(Encoding::SPLIT2), "-split2");
+    EXPECT_EQ(encodingInfix(Encoding::SHIFT), "-shift");
+    EXPECT_EQ(encodingInfix(Encoding::ROTATE), "-rotate");
+    EXPECT_EQ(showEncodings(), "NONE|SRSCYC|ROTATE|SPLIT|SHIFT|SPLIT2");
+    EXPECT_EQ(encodingName(Encoding::SPLIT2), "SPLIT2");
+}
+
+TEST(EncodingTable, OrderAndIdentity) {
+    const Encoding order[] = {Encoding::NONE, Encoding::SRSCYC, Encoding::ROTATE, Encoding::SPLIT, Encoding::SHIFT, Encoding::SPLIT2};
+    for (std::size_t i = 0; i < encodings.size(); ++i) EXPECT_EQ(encodings[i].key, order[i]);
+    zarvo::types::StringRewriteSystem srs = {{{"a"}, {"b"}}};
+    EXPECT_EQ(transformationOf(Encoding::NONE)(srs), srs);
+    EXPECT_EQ(applyEncodings({Encoding::NONE, Encoding::NONE}, srs), srs);
+    EXPECT_EQ(applyEncodings({}, srs), srs);
+}
+
+TEST(Formats, WordsAndTexts) {
+    EXPECT_EQ(readFormat("SRS"), Format::SRS);
+    EXPECT_EQ(readFormat("trs"), Format::TRS);
+    EXPECT_EQ(readFormat("xml"), Format::XML);
+    EXPECT_EQ(readFormat("Trs"), std::nullopt);
+    EXPECT_EQ(formatSuffix(Format::SRS), "srs");
+    EXPECT_EQ(formatSuffix(Format::TRS), "trs");
+    EXPECT_EQ(formatSuffix(Format::XML), "xml");
+    EXPECT_THROW(formatSRS(Format::XML, {}), zarvo::Fatal);
+    EXPECT_EQ(formatSRS(Format::TRS, {}), "(VAR X)\n(RULES\n\n)\n");
+}
+
+TEST(FileNames, ExtensionAndDerivedName) {
+    struct Case {
+        std::string name, base, ext;
+    };
+    const Case cases[] = {
+        {"in.srs", "in", ".srs"}, {"dir.x/in", "dir.x/in", ""}, {"in.tar.xml", "in.tar", ".xml"},
+        {"in.", "in", "."},       {"in", "in", ""},             {"./a/.hidden", "./a/", ".hidden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(splitExtension(c.name), std::make_pair(c.base, c.ext));
+    }
+    EXPECT_EQ(derivedFileName("dir/in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS), "dir/in-srscyc-split.srs");
+    EXPECT_EQ(derivedFileName("in.srs", {Encoding::NONE}, Format::SRS), "in.srs");
+    EXPECT_EQ(derivedFileName("in.txt", {Encoding::NONE}, Format::TRS), "in.trs");
+    EXPECT_EQ(derivedFileName("in", {}, Format::SRS), "in.srs");
+}
+
+// Runs each test in a fresh scratch directory (every test has its own process under ctest).
+class EncoderFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "zarvo-unit-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        old = fs::current_path();
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+    static void put(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+    static std::string get(const std::string& name) {
+        std::ifstream f(name, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    fs::path dir, old;
+};
+
+TEST_F(EncoderFiles, EncodeAndWriteUsesTheDerivedName) {
+    put("in.srs", "a -> b\n");
+    put("in.txt", "a -> b\n");
+    put("in", "a -> b\n");
+    EXPECT_EQ(encodeAndWrite({}, Format::SRS, "in.srs"), "in.srs");
+    EXPECT_EQ(encodeAndWrite({Encoding::NONE}, Format::SRS, "in.srs"), "in.srs");
+    EXPECT_EQ(get("in.srs"), "a -> b\n");  // returned without writing
+    EXPECT_EQ(encodeAndWrite({Encoding::NONE}, Format::SRS, "in.txt"), "in.srs");
+    EXPECT_EQ(get("in.srs"), "(RULES \na -> b,\n)");
+    EXPECT_EQ(encodeAndWrite({}, Format::TRS, "in"), "in.trs");
+    EXPECT_EQ(get("in.trs"), "(VAR X)\n(RULES\n   a(X) -> b(X)\n\n)\n");
+}
+
+TEST_F(EncoderFiles, EncodeAndWriteOutfileRefusesTheInput) {
+    put("in.srs", "a -> b\n");
+    EXPECT_THROW(encodeAndWriteOutfile({}, Format::SRS, "in.srs", "in.srs"), zarvo::Fatal);
+    EXPECT_THROW(encodeAndWriteOutfile({}, Format::SRS, "in.srs", "./in.srs"), zarvo::Fatal);
+    EXPECT_EQ(get("in.srs"), "a -> b\n");
+    encodeAndWriteOutfile({}, Format::SRS, "in.srs", "out.srs");
+    EXPECT_EQ(get("out.srs"), "(RULES \na -> b,\n)");
+}
+
+TEST_F(EncoderFiles, InputsEndingInXmlAreReadAsXml) {
+    put("in.XML", "a -> b\n");
+    EXPECT_EQ(readFileOrXML("in.XML"), (zarvo::types::StringRewriteSystem{{{"a"}, {"b"}}}));
+    EXPECT_THROW(readFileOrXML("missing.srs"), zarvo::Fatal);
+}
+
+TEST_F(EncoderFiles, RunEncoder) {
+    put("in.srs", "a -> b\n");
+    std::ostringstream captured;
+    std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
+    runEncoder({"srs", "in.srs"});
+    runEncoder({"srs", "bogus", "in.srs"});
+    runEncoder({"trs", "none", "in.srs"});
+    std::cout.rdbuf(saved);
+    const std::string usage =
+        "error: you must provide extactly three or more parameters, [srs/trs] [NONE|SRSCYC|ROTATE|SPLIT|SHIFT|SPLIT2] <Input>\n";
+    EXPECT_EQ(captured.str(), usage + usage);
+    EXPECT_EQ(get("in.trs"), "(VAR X)\n(RULES\n   a(X) -> b(X)\n\n)\n");
+}
+
+}  // namespace
