@@ -55,6 +55,12 @@ bool isBlankChar(char32_t c) {
 
 bool isBlankLine(std::string_view line) {
     for (std::size_t pos = 0; pos < line.size();) {
+        unsigned char b = static_cast<unsigned char>(line[pos]);
+        if (b < 0x80) {
+            if (b != ' ' && b != '\t' && b != '\v' && b != '\f' && b != '\r') return false;
+            ++pos;
+            continue;
+        }
         char32_t c;
         pos += decode(line, pos, c);
         if (!isBlankChar(c)) return false;
@@ -113,6 +119,11 @@ std::string showToken(const Token& t) {
 
 namespace {
 
+bool isAsciiId(unsigned char b) {
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '*' || b == '#' ||
+           b == '$' || b == '+' || b == '\'';
+}
+
 std::vector<Token> lexLine(std::string_view line) {
     std::vector<Token> tokens;
     std::size_t pos = 0;
@@ -134,6 +145,12 @@ std::vector<Token> lexLine(std::string_view line) {
         if (matched) continue;
         std::size_t end = pos;
         while (end < line.size()) {
+            unsigned char b = static_cast<unsigned char>(line[end]);
+            if (b < 0x80) {  // most input is ASCII: skip the decoder and the category table
+                if (!isAsciiId(b)) break;
+                ++end;
+                continue;
+            }
             char32_t cp;
             std::size_t n = decode(line, end, cp);
             if (!isId(cp)) break;
