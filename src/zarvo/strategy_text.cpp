@@ -5,8 +5,10 @@
 // The fixed text holds no "<", so every "<" opens a marker.
 #include "zarvo/strategy_text.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace zarvo::callsparam {
 
@@ -449,7 +451,7 @@ std::string compconf(const mpz_class& T) {
                     break;
                 }
             }
-            // Only the table above can hold a stray "<"; the tests read every line.
+            // A "<" that opens no known marker can only be a slip in the table above.
             if (!known) throw std::logic_error("unknown marker in the strategy text");
         }
         text.append(line);

@@ -1,3 +1,5 @@
+// The strategy text checked against its known figures: size, line shapes, definitions
+// and the place and value of every time-dependent limit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
