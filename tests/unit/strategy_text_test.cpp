@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +39,16 @@ std::vector<int> range(int from, int to) {
     std::vector<int> r;
     for (int i = from; i <= to; ++i) r.push_back(i);
     return r;
+}
+
+// The name a definition line begins with: capitals, digits and underscores, then "=" with
+// or without blanks before it; nothing when the line begins no definition.
+std::optional<std::string> definedName(const std::string& line) {
+    const std::size_t end = line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
+    if (end == 0 || end == std::string::npos) return std::nullopt;
+    const std::size_t eq = line.find_first_not_of(' ', end);
+    if (eq == std::string::npos || line[eq] != '=') return std::nullopt;
+    return line.substr(0, end);
 }
 
 // Where the time-dependent limits stand: per line, the kinds in their order on the line
@@ -141,7 +151,6 @@ TEST(StrategyText, CharactersAndLineShapes) {
 
 TEST(StrategyText, DefinitionsAndContinuations) {
     const std::vector<std::string> lines = linesOf(compconf(300));
-    const std::regex start("^([A-Z0-9_]+) *=.*");
     std::vector<std::string> names;
     bool continues = false;  // the previous definition line ended with a backslash
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -151,10 +160,10 @@ TEST(StrategyText, DefinitionsAndContinuations) {
             EXPECT_FALSE(continues) << "a definition is cut by an empty or comment line";
             continue;
         }
-        std::smatch m;
         if (!continues) {
-            ASSERT_TRUE(std::regex_match(line, m, start)) << "a line outside any definition";
-            names.push_back(m[1]);
+            const std::optional<std::string> name = definedName(line);
+            ASSERT_TRUE(name) << "a line outside any definition";
+            names.push_back(*name);
         }
         continues = line.ends_with("\\");
     }
