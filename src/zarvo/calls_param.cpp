@@ -9,14 +9,14 @@
 namespace zarvo::callsparam {
 
 mpz_class readSeconds(const std::string& text) {
-    // Accepted: white space, an optional "-", digits, white space. mpz_class would also
-    // take "+5", "0x10" or inner blanks, so the form is checked here first.
+    // Accepted: white space, an optional "-", digits, white space. GMP's own reader skips
+    // blanks anywhere in the digits, so the form is checked here first.
     constexpr std::string_view space = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(space);
     const std::size_t last = text.find_last_not_of(space);
     std::string number = first == std::string::npos ? "" : text.substr(first, last - first + 1);
-    const std::size_t digits = number.starts_with('-') ? 1 : 0;
-    if (number.size() == digits || number.find_first_not_of("0123456789", digits) != std::string::npos)
+    const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
+    if (number.size() == firstDigit || number.find_first_not_of("0123456789", firstDigit) != std::string::npos)
         throw Fatal("invalid time limit \"" + text + "\": not a whole number of seconds");
     return mpz_class(number, 10);
 }
