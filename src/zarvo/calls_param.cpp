@@ -1,0 +1,263 @@
+// Configuration check, call scripts, parameter file and their writers.
+#include "zarvo/calls_param.h"
+
+#include <iostream>
+
+#include "zarvo/fatal.h"
+#include "zarvo/sys/files.h"
+
+namespace zarvo::callsparam {
+
+mpz_class readSeconds(const std::string& text) {
+    // Accepted: white space, an optional "-", digits, white space. GMP's own reader skips
+    // blanks anywhere in the digits, so the form is checked here first.
+    constexpr std::string_view space = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(space);
+    const std::size_t last = text.find_last_not_of(space);
+    std::string number = first == std::string::npos ? "" : text.substr(first, last - first + 1);
+    const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
+    if (number.size() == firstDigit || number.find_first_not_of("0123456789", firstDigit) != std::string::npos)
+        throw Fatal("invalid time limit \"" + text + "\": not a whole number of seconds");
+    return mpz_class(number, 10);
+}
+
+std::string confPath(const std::string& directory) { return directory + "/conf.sh"; }
+
+std::string checkConf() {
+    std::string path = confPath(sys::currentDirectory());
+    // A directory of that name, a dangling link or an unreadable status count as missing.
+    if (sys::isFile(path)) return path;
+    confnotfound(path);
+    throw Fatal("STOPPED!");
+}
+
+const std::string_view confinput =
+    "#!/bin/bash\n"
+    "# CONFIGURATION\n"
+    "# -------------\n"
+    "#\n"
+    "# The whole configuration is controlled by this file. \n"
+    "#\n"
+    "# DO NOT MODIFY OTHER FILES.\n"
+    "#\n"
+    "# Set the following paths/values to your local installation\n"
+    "#\n"
+    "#\n"
+    "# PATHS\n"
+    "# -----\n"
+    "#\n"
+    "# path to the binaries of your Java installation (JDK is required, JRE is not sufficient)\n"
+    "\n"
+    "export JAVAPATH=/usr/bin\n"
+    "\n"
+    "# path to the folder that contains the minisat binary (the binary must be named minisat)\n"
+    "\n"
+    "export MINISATPATH=$PATH\n"
+    "\n"
+    "# path to the folder that contains the yices binary (the binary must be named yices)\n"
+    "\n"
+    "export YICESPATH=$PATH\n"
+    "\n"
+    "# path to the folder that contains the yices binary (the binary must be named yices-smt)\n"
+    "\n"
+    "export YICES2PATH=$PATH\n"
+    "\n"
+    "# path to the directory that contains the z3 binary (the binary must be named z3)\n"
+    "\n"
+    "export Z3PATH=$PATH\n"
+    "\n"
+    "# path to the directory that contains aprove.jar\n"
+    "\n"
+    "export APROVEJARPATH=/local/aprove/\n"
+    "\n"
+    "# path to the directory that contains brisel (the binary must be named brisel)\n"
+    "\n"
+    "export BRISELPATH=$PATH\n"
+    "\n"
+    "# path to the directory that contains ttt2 (the binary must be named ttt2)\n"
+    "\n"
+    "export TTT2PATH=$PATH\n"
+    "\n"
+    "#\n"
+    "# VALUES\n"
+    "# ------ \n"
+    "\n"
+    "# maximal memory use\n"
+    "\n"
+    "export MEMLIMIT=6000000\n"
+    "\n"
+    "# maximal virtual memory\n"
+    "\n"
+    "export VMEMLIMIT=15000000\n"
+    "\n"
+    "# maximal memory for java option Xmx\n"
+    "\n"
+    "export JAVAMEM=6000m\n"
+    "\n";
+
+void createConf() { sys::writeFile("conf.sh", std::string(confinput)); }
+
+void confnotfound(const std::string& path) {
+    std::cout << "expected file " << path << " not found!\n" << "creating default " << path << '\n';
+    createConf();
+    std::cout << "MANUALLY ADJUST the pathes in " << path << '\n';
+}
+
+namespace {
+
+// Line orders: AProVE scripts set the search path after the limits, the others before.
+enum class Order { A, B };
+
+struct ScriptKind {
+    Order order;
+    std::string_view pathLine;  // the "export PATH=" line, without its line feed
+    std::string_view command;   // the prover command
+    unsigned long share;        // 1: the whole limit t; 2 or 4: t div share
+    bool limitSuffix;           // AProVE repeats its limit after the command
+};
+
+constexpr std::string_view kAprovePath = "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH";
+constexpr std::string_view kBriselPath = "export PATH=$YICES2PATH:$PATH";
+constexpr std::string_view kTtt2Path = "export PATH=$YICESPATH:$MINISATPATH:$YICES2PATH:$PATH";
+constexpr std::string_view kAprove = "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1";
+constexpr std::string_view kBrisel = "$BRISELPATH/brisel $1";
+constexpr std::string_view kBrisel2 = "$BRISELPATH/brisel2 $1";
+constexpr std::string_view kTtt2 = "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1";
+constexpr std::string_view kTtt2A = "$TTT2PATH/ttt2 -c comp1.conf  -s COMP $1";
+
+// One shell word for any path: single quotes, and each quote inside written as '\''.
+std::string shellWord(const std::string& text) {
+    std::string word = "'";
+    for (char c : text) {
+        if (c == '\'')
+            word += "'\\''";
+        else
+            word += c;
+    }
+    return word + "'";
+}
+
+std::string proverLine(const ScriptKind& kind, const Timeout& t) {
+    std::string line(kind.command);
+    if (!t) return line;
+    const mpz_class seconds = readSeconds(*t);
+    // A prover alone gets the whole limit and 15 seconds of grace; a stage of a
+    // combination gets its share and 10 seconds.
+    const mpz_class limit = kind.share == 1 ? seconds : floorDiv(seconds, kind.share);
+    const mpz_class kill = kind.share == 1 ? seconds + 15 : limit + 10;
+    line = "timeout --kill-after=" + kill.get_str() + " " + limit.get_str() + " " + line;
+    if (kind.limitSuffix) line += " " + limit.get_str();
+    return line;
+}
+
+std::string buildScript(const ScriptKind& kind, const Timeout& t, const std::string& confPath) {
+    const std::string prover = proverLine(kind, t);
+    std::string text = "#!/bin/bash\nsource " + shellWord(confPath) + "\n";
+    const std::string pathLine = std::string(kind.pathLine) + "\n";
+    if (kind.order == Order::B) text += pathLine;
+    text += "ulimit -m $MEMLIMIT\nulimit -v $VMEMLIMIT\n";
+    if (kind.order == Order::A) text += pathLine;
+    return text + prover + "\n";
+}
+
+// Without a limit the strategy files are written for 300 seconds, whatever the share.
+mpz_class strategyBudget(const Timeout& t, unsigned long share) {
+    return t ? floorDiv(readSeconds(*t), share) : mpz_class(300);
+}
+
+// The text is complete before the file is created, so a bad limit leaves no empty file.
+void writeStrategy(const std::string& name, const Timeout& t, unsigned long share) {
+    sys::writeFile(name, compconf(strategyBudget(t, share)));
+}
+
+void writeParam() { sys::writeFile("param", std::string(param2)); }
+
+}  // namespace
+
+std::string callAproveScript(const Timeout& t, const std::string& p) {
+    return buildScript({Order::A, kAprovePath, kAprove, 1, true}, t, p);
+}
+std::string callAproveScriptComb(const Timeout& t, const std::string& p) {
+    return buildScript({Order::A, kAprovePath, kAprove, 2, true}, t, p);
+}
+std::string callAproveScriptComb3A(const Timeout& t, const std::string& p) {
+    return buildScript({Order::A, kAprovePath, kAprove, 4, true}, t, p);
+}
+std::string callBriselScript(const Timeout& t, const std::string& p) {
+    return buildScript({Order::B, kBriselPath, kBrisel, 1, false}, t, p);
+}
+std::string callBriselScriptComb(const Timeout& t, const std::string& p) {
+    return buildScript({Order::B, kBriselPath, kBrisel, 2, false}, t, p);
+}
+std::string callBriselScriptComb3(const Timeout& t, const std::string& p) {
+    return buildScript({Order::B, kBriselPath, kBrisel2, 4, false}, t, p);
+}
+std::string callttt2(const Timeout& t, const std::string& p) {
+    return buildScript({Order::B, kTtt2Path, kTtt2, 1, false}, t, p);
+}
+std::string callttt2Comb(const Timeout& t, const std::string& p) {
+    return buildScript({Order::B, kTtt2Path, kTtt2, 2, false}, t, p);
+}
+std::string callttt2Comb3A(const Timeout& t, const std::string& p) {
+    return buildScript({Order::B, kTtt2Path, kTtt2A, 4, false}, t, p);
+}
+
+const std::string_view param2 =
+    "yices-smt\n"
+    "0 : 1 = verbose, 0 = not\n"
+    "3 : max type graph weight (0 = no bound)\n"
+    "3 : max tropical dimension\n"
+    "3 : max arctic dimension\n"
+    "1 : 1 = matchb, 0 = not\n"
+    "3 : max mulplus dimension\n";
+
+void mkCallScript(const std::string& name, Builder builder, const Timeout& t) {
+    const std::string path = checkConf();
+    const std::string text = builder(t, path);
+    sys::writeFile(name, text);
+    sys::addOwnerExecute(name);
+}
+
+void mkCallAprove(const Timeout& t) { mkCallScript("call_aprove.sh", callAproveScript, t); }
+
+void mkCallTTT2(const Timeout& t) {
+    mkCallScript("call_ttt2.sh", callttt2, t);
+    writeStrategy("comp.conf", t, 1);
+}
+
+void mkCallBrisel(const Timeout& t) {
+    mkCallScript("call_brisel.sh", callBriselScript, t);
+    writeParam();
+}
+
+void mkCallCombined(const Timeout& t) {
+    mkCallScript("call_brisel.sh", callBriselScriptComb, t);
+    mkCallScript("call_aprove.sh", callAproveScriptComb, t);
+    writeParam();
+}
+
+void mkCallCombined3(const Timeout& t) {
+    mkCallScript("call_brisel.sh", callBriselScriptComb3, t);
+    mkCallScript("call_aproveA.sh", callAproveScriptComb3A, t);
+    mkCallScript("call_aprove.sh", callAproveScriptComb, t);
+    writeParam();
+}
+
+void mkCallCombinedt(const Timeout& t) {
+    // The strategy file comes first, before any configuration check.
+    writeStrategy("comp.conf", t, 2);
+    mkCallScript("call_brisel.sh", callBriselScriptComb, t);
+    mkCallScript("call_ttt2.sh", callttt2Comb, t);
+    writeParam();
+}
+
+void mkCallCombined3t(const Timeout& t) {
+    writeStrategy("comp1.conf", t, 4);
+    writeStrategy("comp.conf", t, 2);
+    mkCallScript("call_brisel.sh", callBriselScriptComb3, t);
+    mkCallScript("call_ttt2A.sh", callttt2Comb3A, t);
+    mkCallScript("call_ttt2.sh", callttt2Comb, t);
+    writeParam();
+}
+
+}  // namespace zarvo::callsparam

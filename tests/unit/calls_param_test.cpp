@@ -1,0 +1,614 @@
+// The configuration check, the call-script builders and the seven writers. The expected
+// texts are written out in full (a prover line for every builder and limit, the 62-line
+// default conf.sh), which is why this file is long.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "zarvo/calls_param.h"
+#include "zarvo/fatal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zarvo::callsparam;
+using zarvo::Fatal;
+using zarvo::Timeout;
+
+const std::string kBig = "1234567890123456789012345678901";
+
+// ---------------------------------------------------------------------------------------
+// Pure parts: the time limit, the configuration path, the builders and the constant texts.
+
+TEST(ReadSeconds, AcceptsSignedDecimalWithSurroundingWhiteSpace) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"60", "60"},      {" 7 ", "7"},   {"\t-5\n", "-5"}, {"007", "7"},
+        {"-0", "0"},       {"0", "0"},     {"1234567890123456789012345678901", "1234567890123456789012345678901"},
+    };
+    for (const auto& [text, value] : rows) {
+        SCOPED_TRACE(std::string("text \"") + text + "\"");
+        EXPECT_EQ(readSeconds(text), mpz_class(value));
+    }
+}
+
+TEST(ReadSeconds, RejectsEverythingElseNamingTheText) {
+    for (const char* text : {"", " ", "-", "+5", "0x10", "abc", "5s", "1 2", "- 5", "5.0", "1e3", "--5", "\xd9\xa3"}) {
+        SCOPED_TRACE(std::string("text \"") + text + "\"");
+        try {
+            readSeconds(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Fatal& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("invalid time limit \"") + text + "\": not a whole number of seconds");
+        }
+    }
+}
+
+TEST(ConfPath, AppendsConfShWithoutNormalising) {
+    EXPECT_EQ(confPath("/home/user/work"), "/home/user/work/conf.sh");
+    EXPECT_EQ(confPath("/"), "//conf.sh");
+}
+
+const std::string kHeadAprove =
+    "#!/bin/bash\n"
+    "source '/home/user/work/conf.sh'\n"
+    "ulimit -m $MEMLIMIT\n"
+    "ulimit -v $VMEMLIMIT\n"
+    "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH\n";
+const std::string kHeadBrisel =
+    "#!/bin/bash\n"
+    "source '/home/user/work/conf.sh'\n"
+    "export PATH=$YICES2PATH:$PATH\n"
+    "ulimit -m $MEMLIMIT\n"
+    "ulimit -v $VMEMLIMIT\n";
+const std::string kHeadTtt2 =
+    "#!/bin/bash\n"
+    "source '/home/user/work/conf.sh'\n"
+    "export PATH=$YICESPATH:$MINISATPATH:$YICES2PATH:$PATH\n"
+    "ulimit -m $MEMLIMIT\n"
+    "ulimit -v $VMEMLIMIT\n";
+
+TEST(Builders, ProverLinesForEveryLimit) {
+    // The limits of the columns, in order; the last column has no limit at all.
+    const Timeout limits[] = {"60", "7", "1", "0", "-5", kBig, std::nullopt};
+    struct Row {
+        const char* name;
+        Builder builder;
+        const std::string& head;
+        const char* line[7];
+    };
+    const Row rows[] = {
+        {"callAproveScript", callAproveScript, kHeadAprove, {
+            "timeout --kill-after=75 60 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 60",
+            "timeout --kill-after=22 7 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 7",
+            "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=15 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
+            "timeout --kill-after=10 -5 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -5",
+            "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1234567890123456789012345678901",
+            "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
+        }},
+        {"callAproveScriptComb", callAproveScriptComb, kHeadAprove, {
+            "timeout --kill-after=40 30 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 30",
+            "timeout --kill-after=13 3 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 3",
+            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
+            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
+            "timeout --kill-after=7 -3 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -3",
+            "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 617283945061728394506172839450",
+            "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
+        }},
+        {"callAproveScriptComb3A", callAproveScriptComb3A, kHeadAprove, {
+            "timeout --kill-after=25 15 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 15",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
+            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
+            "timeout --kill-after=8 -2 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -2",
+            "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 308641972530864197253086419725",
+            "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
+        }},
+        {"callBriselScript", callBriselScript, kHeadBrisel, {
+            "timeout --kill-after=75 60 $BRISELPATH/brisel $1",
+            "timeout --kill-after=22 7 $BRISELPATH/brisel $1",
+            "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
+            "timeout --kill-after=15 0 $BRISELPATH/brisel $1",
+            "timeout --kill-after=10 -5 $BRISELPATH/brisel $1",
+            "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $BRISELPATH/brisel $1",
+            "$BRISELPATH/brisel $1",
+        }},
+        {"callBriselScriptComb", callBriselScriptComb, kHeadBrisel, {
+            "timeout --kill-after=40 30 $BRISELPATH/brisel $1",
+            "timeout --kill-after=13 3 $BRISELPATH/brisel $1",
+            "timeout --kill-after=10 0 $BRISELPATH/brisel $1",
+            "timeout --kill-after=10 0 $BRISELPATH/brisel $1",
+            "timeout --kill-after=7 -3 $BRISELPATH/brisel $1",
+            "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $BRISELPATH/brisel $1",
+            "$BRISELPATH/brisel $1",
+        }},
+        {"callBriselScriptComb3", callBriselScriptComb3, kHeadBrisel, {
+            "timeout --kill-after=25 15 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=10 0 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=10 0 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=8 -2 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $BRISELPATH/brisel2 $1",
+            "$BRISELPATH/brisel2 $1",
+        }},
+        {"callttt2", callttt2, kHeadTtt2, {
+            "timeout --kill-after=75 60 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=22 7 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=15 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=10 -5 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+        }},
+        {"callttt2Comb", callttt2Comb, kHeadTtt2, {
+            "timeout --kill-after=40 30 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=13 3 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=7 -3 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+        }},
+        {"callttt2Comb3A", callttt2Comb3A, kHeadTtt2, {
+            "timeout --kill-after=25 15 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=8 -2 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "$TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+        }},
+    };
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < std::size(limits); ++i) {
+            SCOPED_TRACE(std::string(row.name) + " with t = " + limits[i].value_or("(none)"));
+            EXPECT_EQ(row.builder(limits[i], "/home/user/work/conf.sh"), row.head + row.line[i] + "\n");
+        }
+    }
+}
+
+TEST(Builders, CompleteScriptsOfBothLineOrders) {
+    EXPECT_EQ(callAproveScript("60", "/home/user/work/conf.sh"),
+              "#!/bin/bash\n"
+              "source '/home/user/work/conf.sh'\n"
+              "ulimit -m $MEMLIMIT\n"
+              "ulimit -v $VMEMLIMIT\n"
+              "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH\n"
+              "timeout --kill-after=75 60 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 60\n");
+    EXPECT_EQ(callttt2Comb3A("100", "//conf.sh"),
+              "#!/bin/bash\n"
+              "source '//conf.sh'\n"
+              "export PATH=$YICESPATH:$MINISATPATH:$YICES2PATH:$PATH\n"
+              "ulimit -m $MEMLIMIT\n"
+              "ulimit -v $VMEMLIMIT\n"
+              "timeout --kill-after=35 25 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1\n");
+    EXPECT_EQ(callBriselScriptComb3(std::nullopt, "/w/conf.sh"),
+              "#!/bin/bash\n"
+              "source '/w/conf.sh'\n"
+              "export PATH=$YICES2PATH:$PATH\n"
+              "ulimit -m $MEMLIMIT\n"
+              "ulimit -v $VMEMLIMIT\n"
+              "$BRISELPATH/brisel2 $1\n");
+}
+
+TEST(Builders, SourceLineQuotesThePathAsOneWord) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"/tmp/it's a dir/conf.sh", "source '/tmp/it'\\''s a dir/conf.sh'\n"},
+        {"/tmp/''/conf.sh", "source '/tmp/'\\'''\\''/conf.sh'\n"},
+        {"/tmp/$(rm -rf x) \"q\"/conf.sh", "source '/tmp/$(rm -rf x) \"q\"/conf.sh'\n"},
+    };
+    for (const auto& [path, line] : rows) {
+        SCOPED_TRACE(path);
+        const std::string script = callBriselScript(std::nullopt, path);
+        EXPECT_EQ(script.substr(12, script.find('\n', 12) - 12 + 1), line);
+    }
+}
+
+TEST(Builders, FailOnALimitThatIsNoNumber) {
+    for (Builder b : {callAproveScript, callAproveScriptComb, callAproveScriptComb3A, callBriselScript,
+                      callBriselScriptComb, callBriselScriptComb3, callttt2, callttt2Comb, callttt2Comb3A}) {
+        try {
+            b("abc", "/w/conf.sh");
+            ADD_FAILURE() << "accepted";
+        } catch (const Fatal& e) {
+            EXPECT_STREQ(e.what(), "invalid time limit \"abc\": not a whole number of seconds");
+        }
+    }
+}
+
+const std::string kDefaultConf =
+    "#!/bin/bash\n"
+    "# CONFIGURATION\n"
+    "# -------------\n"
+    "#\n"
+    "# The whole configuration is controlled by this file. \n"
+    "#\n"
+    "# DO NOT MODIFY OTHER FILES.\n"
+    "#\n"
+    "# Set the following paths/values to your local installation\n"
+    "#\n"
+    "#\n"
+    "# PATHS\n"
+    "# -----\n"
+    "#\n"
+    "# path to the binaries of your Java installation (JDK is required, JRE is not sufficient)\n"
+    "\n"
+    "export JAVAPATH=/usr/bin\n"
+    "\n"
+    "# path to the folder that contains the minisat binary (the binary must be named minisat)\n"
+    "\n"
+    "export MINISATPATH=$PATH\n"
+    "\n"
+    "# path to the folder that contains the yices binary (the binary must be named yices)\n"
+    "\n"
+    "export YICESPATH=$PATH\n"
+    "\n"
+    "# path to the folder that contains the yices binary (the binary must be named yices-smt)\n"
+    "\n"
+    "export YICES2PATH=$PATH\n"
+    "\n"
+    "# path to the directory that contains the z3 binary (the binary must be named z3)\n"
+    "\n"
+    "export Z3PATH=$PATH\n"
+    "\n"
+    "# path to the directory that contains aprove.jar\n"
+    "\n"
+    "export APROVEJARPATH=/local/aprove/\n"
+    "\n"
+    "# path to the directory that contains brisel (the binary must be named brisel)\n"
+    "\n"
+    "export BRISELPATH=$PATH\n"
+    "\n"
+    "# path to the directory that contains ttt2 (the binary must be named ttt2)\n"
+    "\n"
+    "export TTT2PATH=$PATH\n"
+    "\n"
+    "#\n"
+    "# VALUES\n"
+    "# ------ \n"
+    "\n"
+    "# maximal memory use\n"
+    "\n"
+    "export MEMLIMIT=6000000\n"
+    "\n"
+    "# maximal virtual memory\n"
+    "\n"
+    "export VMEMLIMIT=15000000\n"
+    "\n"
+    "# maximal memory for java option Xmx\n"
+    "\n"
+    "export JAVAMEM=6000m\n"
+    "\n";
+
+const std::string kParam =
+    "yices-smt\n"
+    "0 : 1 = verbose, 0 = not\n"
+    "3 : max type graph weight (0 = no bound)\n"
+    "3 : max tropical dimension\n"
+    "3 : max arctic dimension\n"
+    "1 : 1 = matchb, 0 = not\n"
+    "3 : max mulplus dimension\n";
+
+TEST(ConstantTexts, DefaultConfAndParam) {
+    EXPECT_EQ(std::string(confinput), kDefaultConf);
+    EXPECT_EQ(std::count(confinput.begin(), confinput.end(), '\n'), 62);
+    EXPECT_TRUE(confinput.ends_with("export JAVAMEM=6000m\n\n"));
+    EXPECT_EQ(std::string(param2), kParam);
+}
+
+// ---------------------------------------------------------------------------------------
+// Writers, in a scratch directory of their own (each test runs in its own process).
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) throw std::runtime_error("cannot read " + path);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void spit(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+    if (!f) throw std::runtime_error("cannot write " + path);
+}
+
+unsigned modeOf(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) throw std::runtime_error("cannot stat " + path);
+    return st.st_mode & 07777;
+}
+
+// Line n (from 1) of a text.
+std::string lineOf(const std::string& text, int n) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < n; ++i) std::getline(in, line);
+    return line;
+}
+
+class Writers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "zarvo-calls-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        root_ = tmpl;
+        home_ = fs::current_path();
+        oldMask_ = ::umask(022);
+        oldOut_ = std::cout.rdbuf(out_.rdbuf());
+        enter("start");
+    }
+
+    void TearDown() override {
+        std::cout.rdbuf(oldOut_);
+        ::umask(oldMask_);
+        fs::current_path(home_);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    // Makes a fresh directory under the scratch root and works in it.
+    void enter(const std::string& name) {
+        fs::path dir = fs::path(root_) / name;
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        cwd_ = fs::current_path().string();
+        out_.str("");
+    }
+
+    // Names of the regular files in the current directory, sorted.
+    static std::set<std::string> regularFiles() {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator("."))
+            if (e.is_regular_file()) names.insert(e.path().filename().string());
+        return names;
+    }
+
+    std::string notices(int count) const {
+        const std::string p = cwd_ + "/conf.sh";
+        const std::string lines[] = {"expected file " + p + " not found!\n", "creating default " + p + "\n",
+                                     "MANUALLY ADJUST the pathes in " + p + "\n"};
+        std::string text;
+        for (int i = 0; i < count; ++i) text += lines[i];
+        return text;
+    }
+
+    // Runs the writer and returns the message of the fatal error it ends with.
+    template <typename F>
+    static std::string fatalOf(F f) {
+        try {
+            f();
+        } catch (const Fatal& e) {
+            return e.what();
+        }
+        return "(no fatal error)";
+    }
+
+    std::string root_, home_, cwd_;
+    mode_t oldMask_ = 0;
+    std::ostringstream out_;
+    std::streambuf* oldOut_ = nullptr;
+};
+
+TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
+    struct Row {
+        mode_t mask;
+        unsigned confMode, scriptMode;
+    };
+    for (const Row& row : {Row{022, 0644, 0744}, Row{027, 0640, 0740}}) {
+        SCOPED_TRACE("umask " + std::to_string(row.mask));
+        enter("mask" + std::to_string(row.mask));
+        ::umask(row.mask);
+        EXPECT_EQ(fatalOf([] { mkCallAprove("60"); }), "STOPPED!");
+        EXPECT_EQ(out_.str(), notices(3));
+        EXPECT_EQ(slurp("conf.sh"), kDefaultConf);
+        EXPECT_EQ(modeOf("conf.sh"), row.confMode);
+        EXPECT_EQ(regularFiles(), (std::set<std::string>{"conf.sh"}));
+
+        // The copy now passes the check: no notice, the script is written.
+        out_.str("");
+        mkCallAprove("60");
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(slurp("conf.sh"), kDefaultConf);
+        EXPECT_EQ(modeOf("call_aprove.sh"), row.scriptMode);
+    }
+}
+
+TEST_F(Writers, ExistingConfIsNeitherReadNorChanged) {
+    spit("conf.sh", "");
+    ::chmod("conf.sh", 0400);
+    mkCallCombined3t("100");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(slurp("conf.sh"), "");
+    EXPECT_EQ(modeOf("conf.sh"), 0400u);
+
+    // A link to a file counts as the file.
+    enter("linked");
+    spit("real.sh", "x\n");
+    fs::create_symlink("real.sh", "conf.sh");
+    mkCallBrisel(std::nullopt);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(slurp("real.sh"), "x\n");
+    EXPECT_TRUE(fs::is_symlink("conf.sh"));
+}
+
+TEST_F(Writers, DirectoryNamedConfShEndsWithTheFailedWrite) {
+    fs::create_directory("conf.sh");
+    const std::string message = fatalOf([] { mkCallBrisel(std::nullopt); });
+    EXPECT_NE(message, "STOPPED!");
+    EXPECT_NE(message.find("conf.sh"), std::string::npos) << message;
+    EXPECT_EQ(out_.str(), notices(2));
+    EXPECT_EQ(regularFiles(), std::set<std::string>{});
+}
+
+struct WriterRow {
+    const char* name;
+    void (*writer)(const Timeout&);
+    std::vector<std::string> files;  // in the order they are written
+};
+
+const WriterRow kWriters[] = {
+    {"mkCallAprove", mkCallAprove, {"call_aprove.sh"}},
+    {"mkCallTTT2", mkCallTTT2, {"call_ttt2.sh", "comp.conf"}},
+    {"mkCallBrisel", mkCallBrisel, {"call_brisel.sh", "param"}},
+    {"mkCallCombined", mkCallCombined, {"call_brisel.sh", "call_aprove.sh", "param"}},
+    {"mkCallCombined3", mkCallCombined3, {"call_brisel.sh", "call_aproveA.sh", "call_aprove.sh", "param"}},
+    {"mkCallCombinedt", mkCallCombinedt, {"comp.conf", "call_brisel.sh", "call_ttt2.sh", "param"}},
+    {"mkCallCombined3t", mkCallCombined3t,
+     {"comp1.conf", "comp.conf", "call_brisel.sh", "call_ttt2A.sh", "call_ttt2.sh", "param"}},
+};
+
+std::set<std::string> firstOf(const std::vector<std::string>& files, std::size_t n, bool withConf) {
+    std::set<std::string> s(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(n));
+    if (withConf) s.insert("conf.sh");
+    return s;
+}
+
+TEST_F(Writers, WriteTheirFilesInOrder) {
+    for (const WriterRow& row : kWriters) {
+        SCOPED_TRACE(row.name);
+        enter(std::string(row.name) + "-all");
+        spit("conf.sh", "");
+        row.writer("60");
+        EXPECT_EQ(regularFiles(), firstOf(row.files, row.files.size(), true));
+        for (const std::string& f : row.files) {
+            SCOPED_TRACE(f);
+            EXPECT_EQ(modeOf(f), f.ends_with(".sh") ? 0744u : 0644u);
+        }
+        // A directory in the place of the i-th file stops the writer there: the files
+        // before it exist, none after it.
+        for (std::size_t i = 0; i < row.files.size(); ++i) {
+            SCOPED_TRACE("blocked " + row.files[i]);
+            enter(std::string(row.name) + "-" + std::to_string(i));
+            spit("conf.sh", "");
+            fs::create_directory(row.files[i]);
+            EXPECT_NE(fatalOf([&] { row.writer("60"); }).find(row.files[i]), std::string::npos);
+            EXPECT_EQ(regularFiles(), firstOf(row.files, i, true));
+        }
+    }
+}
+
+TEST_F(Writers, MissingConfStopsAtTheFirstScript) {
+    for (const WriterRow& row : kWriters) {
+        SCOPED_TRACE(row.name);
+        enter(std::string(row.name) + "-noconf");
+        EXPECT_EQ(fatalOf([&] { row.writer("60"); }), "STOPPED!");
+        EXPECT_EQ(out_.str(), notices(3));
+        const std::size_t firstScript =
+            std::find_if(row.files.begin(), row.files.end(), [](const std::string& f) { return f.ends_with(".sh"); }) -
+            row.files.begin();
+        EXPECT_EQ(regularFiles(), firstOf(row.files, firstScript, true));
+    }
+}
+
+TEST_F(Writers, ALimitThatIsNoNumberLeavesNoFileOfItsOwn) {
+    const std::string invalid = "invalid time limit \"abc\": not a whole number of seconds";
+    for (const WriterRow& row : kWriters) {
+        SCOPED_TRACE(row.name);
+        enter(std::string(row.name) + "-conf");
+        spit("conf.sh", "");
+        EXPECT_EQ(fatalOf([&] { row.writer("abc"); }), invalid);
+        EXPECT_EQ(regularFiles(), (std::set<std::string>{"conf.sh"}));
+
+        // Without conf.sh, a writer that starts with a script stops at the check first; one
+        // that starts with a strategy file needs the number before any check.
+        enter(std::string(row.name) + "-noconf");
+        const bool strategyFirst = row.files[0].ends_with(".conf");
+        EXPECT_EQ(fatalOf([&] { row.writer("abc"); }), strategyFirst ? invalid : "STOPPED!");
+        EXPECT_EQ(out_.str(), strategyFirst ? "" : notices(3));
+        EXPECT_EQ(regularFiles(), strategyFirst ? std::set<std::string>{} : std::set<std::string>{"conf.sh"});
+    }
+}
+
+TEST_F(Writers, TextsFollowTheLimitShares) {
+    spit("conf.sh", "");
+    const std::string source = "source '" + cwd_ + "/conf.sh'\n";
+    mkCallCombined3t("100");
+    EXPECT_EQ(lineOf(slurp("comp1.conf"), 400), " else (TRSCERT[24])))");
+    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[49])))");
+    EXPECT_EQ(slurp("call_ttt2A.sh"),
+              "#!/bin/bash\n" + source +
+                  "export PATH=$YICESPATH:$MINISATPATH:$YICES2PATH:$PATH\n"
+                  "ulimit -m $MEMLIMIT\n"
+                  "ulimit -v $VMEMLIMIT\n"
+                  "timeout --kill-after=35 25 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1\n");
+    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=60 50 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+    EXPECT_EQ(lineOf(slurp("call_brisel.sh"), 6), "timeout --kill-after=35 25 $BRISELPATH/brisel2 $1");
+    EXPECT_EQ(slurp("param"), kParam);
+
+    mkCallCombined("100");
+    EXPECT_EQ(lineOf(slurp("call_brisel.sh"), 6), "timeout --kill-after=60 50 $BRISELPATH/brisel $1");
+    EXPECT_EQ(slurp("call_aprove.sh"),
+              "#!/bin/bash\n" + source +
+                  "ulimit -m $MEMLIMIT\n"
+                  "ulimit -v $VMEMLIMIT\n"
+                  "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH\n"
+                  "timeout --kill-after=60 50 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 50\n");
+
+    mkCallTTT2("100");
+    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[99])))");
+    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=115 100 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+
+    // Without a limit every strategy file is written for 300 seconds, not halved.
+    for (void (*writer)(const Timeout&) : {mkCallTTT2, mkCallCombinedt, mkCallCombined3t}) {
+        writer(std::nullopt);
+        EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[299])))");
+        EXPECT_EQ(slurp("comp.conf").size(), 14160u);
+    }
+    EXPECT_EQ(slurp("comp1.conf"), slurp("comp.conf"));
+    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+}
+
+TEST_F(Writers, ExecuteBitIsAddedForTheOwnerOnly) {
+    spit("conf.sh", "");
+    // An earlier script keeps its other bits through the rewrite.
+    spit("call_aprove.sh", "old text that is longer than nothing\n");
+    ::chmod("call_aprove.sh", 0606);
+    spit("call_brisel.sh", "");
+    ::chmod("call_brisel.sh", 0751);
+    spit("param", "");
+    ::chmod("param", 0600);
+    ::umask(027);
+    mkCallCombined("60");
+    EXPECT_EQ(modeOf("call_aprove.sh"), 0706u);
+    EXPECT_EQ(modeOf("call_brisel.sh"), 0751u);
+    EXPECT_EQ(modeOf("param"), 0600u);
+    EXPECT_EQ(lineOf(slurp("call_aprove.sh"), 1), "#!/bin/bash");
+
+    ::umask(027);
+    mkCallTTT2("60");
+    EXPECT_EQ(modeOf("call_ttt2.sh"), 0740u);
+    EXPECT_EQ(modeOf("comp.conf"), 0640u);
+}
+
+TEST_F(Writers, BashSourcesConfFromAPathWithBlanksAndQuotes) {
+    enter("it's a \"$HOME\" dir");
+    // Sourcing ends the script before any prover would start.
+    spit("conf.sh", "printf 'sourced %s\\n' \"${BASH_SOURCE[0]}\"\nexit 0\n");
+    mkCallAprove("60");
+    mkCallTTT2(std::nullopt);
+    for (const char* script : {"call_aprove.sh", "call_ttt2.sh"}) {
+        SCOPED_TRACE(script);
+        const std::string command = std::string("bash ./") + script + " problem.srs > sourced.txt 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << slurp("sourced.txt");
+        EXPECT_EQ(slurp("sourced.txt"), "sourced " + cwd_ + "/conf.sh\n");
+        // Run directly too: the execute bit and the "#!/bin/bash" line carry it.
+        const std::string direct = std::string("./") + script + " problem.srs > sourced.txt 2>&1";
+        ASSERT_EQ(std::system(direct.c_str()), 0) << slurp("sourced.txt");
+        EXPECT_EQ(slurp("sourced.txt"), "sourced " + cwd_ + "/conf.sh\n");
+    }
+}
+
+}  // namespace
