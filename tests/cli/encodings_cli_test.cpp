@@ -32,7 +32,8 @@ TEST(EncodingsCli, EveryWordReachesItsTransformation) {
         EXPECT_EQ(r.out.substr(0, std::string(row.firstRules).size()), row.firstRules);
     }
     auto r = dir.run({"encode", "srs", "srscyc", "in.srs"});
-    EXPECT_EQ(r.out, "(RULES \nR E -> L E,\na L -> L Aa,\nb L -> L Ab,\nR Aa -> a R,\nR Ab -> b R,\na b L -> b a R,\n)\n");
+    EXPECT_EQ(r.out,
+              "(RULES \nR E -> L E,\na L -> L Aa,\nb L -> L Ab,\nR Aa -> a R,\nR Ab -> b R,\na b L -> b a R,\n)\n");
 }
 
 TEST(EncodingsCli, EncodingWordsApplyFirstToLast) {

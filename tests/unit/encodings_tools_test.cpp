@@ -36,7 +36,8 @@ TEST(Fresh, GivesTheFirstFreeNameInReverseOrder) {
         {"markers twice, prefix X", 'X', {"R", "E", "L", "a"}, {"R", "E", "L", "R", "E", "L", "a"},
          {{"a", "Xa"}, {"L", "XXL"}, {"E", "XXE"}, {"R", "XXR"}, {"L", "XL"}, {"E", "XE"}, {"R", "XR"}}},
         {"a longer text is not blocked", 'A', {"a"}, {"ab", "ba"}, {{"ba", "ba"}, {"ab", "ab"}}},
-        {"used and given names on one chain", 'A', {"A", "AAA"}, {"A", "A", "a"}, {{"a", "a"}, {"A", "AAAA"}, {"A", "AA"}}},
+        {"used and given names on one chain", 'A', {"A", "AAA"}, {"A", "A", "a"},
+         {{"a", "a"}, {"A", "AAAA"}, {"A", "AA"}}},
         {"names of prefix characters only", 'A', {"", "A"}, {"", "AA"}, {{"AA", "AAA"}, {"", "AA"}}},
     };
     for (const FreshCase& c : cases) {
@@ -75,7 +76,8 @@ TEST(Fresh, AgreesWithTryingCandidatesOneByOne) {
         return s;
     };
     for (int round = 0; round < 2000; ++round) {
-        Names used(std::uniform_int_distribution<int>(0, 6)(rng)), wanted(std::uniform_int_distribution<int>(0, 8)(rng));
+        Names used(std::uniform_int_distribution<int>(0, 6)(rng));
+        Names wanted(std::uniform_int_distribution<int>(0, 8)(rng));
         for (auto& u : used) u = name();
         for (auto& w : wanted) w = name();
         char prefix = round % 2 ? 'A' : 'X';
@@ -94,10 +96,11 @@ TEST(Lookup, FindsTheFirstPairThatIsTheLastWantedOccurrence) {
 }
 
 TEST(OwnEntry, TakesTheEntryOfItsPositionOrFails) {
-    Names wanted = {"R", "E", "L", "R"};
-    NameMap map = fresh({"R"}, wanted);
+    NameMap map = fresh({"R"}, {"R", "E", "L", "R"});
     EXPECT_EQ(zarvo::encoding::tools::ownEntry(map, 0, "R", "x"), "AR");
     EXPECT_EQ(zarvo::encoding::tools::ownEntry(map, 3, "R", "x"), "AAR");
+    zarvo::encoding::tools::FreshNames names({"R"}, {"R", "E", "L", "R"}, "x");
+    EXPECT_EQ(names[0] + " " + names[1] + " " + names[2] + " " + names[3], "AR E L AAR");
     using zarvo::encoding::tools::kNotFound;
     using zarvo::encoding::tools::kNotFoundSplit;
     EXPECT_EQ(zarvo::testing::fatalMessage([&] { zarvo::encoding::tools::ownEntry(map, 1, "Q\"\\", kNotFound); }),

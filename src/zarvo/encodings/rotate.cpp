@@ -11,6 +11,7 @@ using types::Rule;
 using types::Sequence;
 using types::StringRewriteSystem;
 using types::Symbol;
+using tools::rule;
 
 namespace {
 
@@ -43,50 +44,49 @@ StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
 
     StringRewriteSystem out;
     out.reserve(k * k + 8 * k + 5 + srs.size());
-    out.push_back({{begin, end}, {rewrite, end}});
-    for (std::size_t j = 0; j < k; ++j) out.push_back({{begin, *a[j]}, {rotate, cut, *aC[j], guess}});
-    for (std::size_t j = 0; j < k; ++j) out.push_back({{guess, *a[j]}, {*aC[j], guess}});
-    for (std::size_t j = 0; j < k; ++j) out.push_back({{guess, *a[j]}, {moveleft, *aB[j], wait}});
-    out.push_back({{guess, end}, {finish, end}});
+    out.push_back(rule({begin, end}, {rewrite, end}));
+    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({begin, *a[j]}, {rotate, cut, *aC[j], guess}));
+    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({guess, *a[j]}, {*aC[j], guess}));
+    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({guess, *a[j]}, {moveleft, *aB[j], wait}));
+    out.push_back(rule({guess, end}, {finish, end}));
     for (std::size_t i = 0; i < k; ++i)
         for (std::size_t j = 0; j < k; ++j)
-            out.push_back({{*aC[j], moveleft, *aB[i]}, {moveleft, *aB[i], *aA[j]}});
-    for (std::size_t j = 0; j < k; ++j) out.push_back({{cut, moveleft, *aB[j]}, {*aD[j], cut, goright}});
-    for (std::size_t j = 0; j < k; ++j) out.push_back({{goright, *aA[j]}, {*aC[j], goright}});
-    for (std::size_t j = 0; j < k; ++j) out.push_back({{goright, wait, *a[j]}, {moveleft, *aB[j], wait}});
-    out.push_back({{goright, wait, end}, {finish, end}});
-    for (std::size_t j = 0; j < k; ++j) out.push_back({{*aC[j], finish}, {finish, *a[j]}});
-    out.push_back({{cut, finish}, {finish2}});
-    for (std::size_t j = 0; j < k; ++j) out.push_back({{*aD[j], finish2}, {finish2, *a[j]}});
-    out.push_back({{rotate, finish2}, {rewrite}});
+            out.push_back(rule({*aC[j], moveleft, *aB[i]}, {moveleft, *aB[i], *aA[j]}));
+    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({cut, moveleft, *aB[j]}, {*aD[j], cut, goright}));
+    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({goright, *aA[j]}, {*aC[j], goright}));
+    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({goright, wait, *a[j]}, {moveleft, *aB[j], wait}));
+    out.push_back(rule({goright, wait, end}, {finish, end}));
+    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aC[j], finish}, {finish, *a[j]}));
+    out.push_back(rule({cut, finish}, {finish2}));
+    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aD[j], finish2}, {finish2, *a[j]}));
+    out.push_back(rule({rotate, finish2}, {rewrite}));
     for (const Rule& r : srs) out.push_back({tools::prepend(rewrite, r.lhs), tools::prepend(begin, r.rhs)});
     return out;
 }
 
 StringRewriteSystem rotate(const StringRewriteSystem& srs) {
     const std::vector<Symbol> V = types::alphabet(srs);
-    const std::vector<std::string> wanted(kMarkers.begin(), kMarkers.end() - 1);  // no finish2
-    const tools::NameMap names = tools::fresh(V, wanted);
-    auto own = [&](std::size_t i) -> const Symbol& { return tools::ownEntry(names, i, wanted[i], tools::kNotFound); };
-    const Symbol &begin = own(0), &end = own(1), &rewrite = own(2), &cut = own(3), &guess = own(4);
-    const Symbol &rotate = own(5), &moveleft = own(6), &goright = own(7), &wait = own(8), &finish = own(9);
+    std::vector<std::string> wanted(kMarkers.begin(), kMarkers.end() - 1);  // no finish2
+    const tools::FreshNames names(V, std::move(wanted), tools::kNotFound);
+    const Symbol &begin = names[0], &end = names[1], &rewrite = names[2], &cut = names[3], &guess = names[4];
+    const Symbol &rotate = names[5], &moveleft = names[6], &goright = names[7], &wait = names[8], &finish = names[9];
 
     StringRewriteSystem out;
     out.reserve(V.size() * V.size() + 8 * V.size() + 5 + srs.size());
-    out.push_back({{begin, end}, {rewrite, end}});
-    for (const Symbol& a : V) out.push_back({{begin, a}, {rotate, cut, a, guess}});
-    for (const Symbol& a : V) out.push_back({{guess, a}, {a, guess}});
-    for (const Symbol& a : V) out.push_back({{guess, a}, {moveleft, a, wait}});
-    out.push_back({{guess, end}, {finish, end}});
+    out.push_back(rule({begin, end}, {rewrite, end}));
+    for (const Symbol& a : V) out.push_back(rule({begin, a}, {rotate, cut, a, guess}));
+    for (const Symbol& a : V) out.push_back(rule({guess, a}, {a, guess}));
+    for (const Symbol& a : V) out.push_back(rule({guess, a}, {moveleft, a, wait}));
+    out.push_back(rule({guess, end}, {finish, end}));
     for (const Symbol& a : V)
-        for (const Symbol& b : V) out.push_back({{b, moveleft, a}, {moveleft, a, b}});
-    for (const Symbol& a : V) out.push_back({{cut, moveleft, a}, {a, cut, goright}});
-    for (const Symbol& a : V) out.push_back({{goright, a}, {a, goright}});
-    for (const Symbol& a : V) out.push_back({{goright, wait, a}, {moveleft, a, wait}});
-    out.push_back({{goright, wait, end}, {finish, end}});
-    for (const Symbol& a : V) out.push_back({{a, finish}, {finish, a}});
-    out.push_back({{cut, finish}, {finish}});
-    out.push_back({{rotate, finish}, {rewrite}});
+        for (const Symbol& b : V) out.push_back(rule({b, moveleft, a}, {moveleft, a, b}));
+    for (const Symbol& a : V) out.push_back(rule({cut, moveleft, a}, {a, cut, goright}));
+    for (const Symbol& a : V) out.push_back(rule({goright, a}, {a, goright}));
+    for (const Symbol& a : V) out.push_back(rule({goright, wait, a}, {moveleft, a, wait}));
+    out.push_back(rule({goright, wait, end}, {finish, end}));
+    for (const Symbol& a : V) out.push_back(rule({a, finish}, {finish, a}));
+    out.push_back(rule({cut, finish}, {finish}));
+    out.push_back(rule({rotate, finish}, {rewrite}));
     for (const Rule& r : srs) out.push_back({tools::prepend(rewrite, r.lhs), tools::prepend(begin, r.rhs)});
     return out;
 }

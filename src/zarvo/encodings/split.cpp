@@ -10,6 +10,7 @@ using types::Rule;
 using types::Sequence;
 using types::StringRewriteSystem;
 using types::Symbol;
+using tools::rule;
 
 namespace {
 
@@ -35,17 +36,16 @@ StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
     wanted.reserve(4 + m + (copies ? V.size() : 0));
     for (std::size_t k = 1; k <= m; ++k) wanted.push_back("Right" + std::to_string(k));
     if (copies) wanted.insert(wanted.end(), V.begin(), V.end());
-    const tools::NameMap names = tools::fresh(V, wanted);
-    auto own = [&](std::size_t i) -> const Symbol& { return tools::ownEntry(names, i, wanted[i], tools::kNotFoundSplit); };
+    const tools::FreshNames names(V, std::move(wanted), tools::kNotFoundSplit);
 
-    const Symbol& B = own(0);
-    const Symbol& W = own(1);
-    const Symbol& E = own(2);
-    const Symbol& Lf = own(3);
+    const Symbol& B = names[0];
+    const Symbol& W = names[1];
+    const Symbol& E = names[2];
+    const Symbol& Lf = names[3];
     std::vector<const Symbol*> R(m);
-    for (std::size_t k = 0; k < m; ++k) R[k] = &own(4 + k);
+    for (std::size_t k = 0; k < m; ++k) R[k] = &names[4 + k];
     std::vector<const Symbol*> copy(V.size());
-    for (std::size_t j = 0; j < V.size(); ++j) copy[j] = copies ? &own(4 + m + j) : &V[j];
+    for (std::size_t j = 0; j < V.size(); ++j) copy[j] = copies ? &names[4 + m + j] : &V[j];
 
     StringRewriteSystem out;
     out.reserve(2 * m + m * V.size() + V.size() + 1 + srs.size());
@@ -69,9 +69,9 @@ StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
         out.push_back({std::move(lhs), std::move(rhs)});
     }
     for (std::size_t j = 0; j < V.size(); ++j)
-        for (std::size_t k = 0; k < m; ++k) out.push_back({{*R[k], V[j]}, {*copy[j], *R[k]}});
-    for (std::size_t j = 0; j < V.size(); ++j) out.push_back({{*copy[j], Lf}, {Lf, V[j]}});
-    out.push_back({{W, Lf}, {B}});
+        for (std::size_t k = 0; k < m; ++k) out.push_back(rule({*R[k], V[j]}, {*copy[j], *R[k]}));
+    for (std::size_t j = 0; j < V.size(); ++j) out.push_back(rule({*copy[j], Lf}, {Lf, V[j]}));
+    out.push_back(rule({W, Lf}, {B}));
     out.insert(out.end(), srs.begin(), srs.end());
     return out;
 }

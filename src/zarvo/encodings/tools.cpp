@@ -107,6 +107,19 @@ const std::string& ownEntry(const NameMap& map, std::size_t i, const std::string
     throw Fatal(std::string(notFound) + quoted(wanted));
 }
 
+namespace {
+
+types::Sequence sequence(Symbols symbols) {
+    types::Sequence out;
+    out.reserve(symbols.size());
+    for (const types::Symbol& s : symbols) out.push_back(s);
+    return out;
+}
+
+}  // namespace
+
+types::Rule rule(Symbols lhs, Symbols rhs) { return {sequence(lhs), sequence(rhs)}; }
+
 types::Sequence prepend(const types::Symbol& s, const types::Sequence& seq) {
     types::Sequence out;
     out.reserve(seq.size() + 1);
@@ -114,6 +127,18 @@ types::Sequence prepend(const types::Symbol& s, const types::Sequence& seq) {
     out.insert(out.end(), seq.begin(), seq.end());
     return out;
 }
+
+types::Sequence append(const types::Sequence& seq, const types::Symbol& s) {
+    types::Sequence out;
+    out.reserve(seq.size() + 1);
+    out.insert(out.end(), seq.begin(), seq.end());
+    out.push_back(s);
+    return out;
+}
+
+FreshNames::FreshNames(const std::vector<std::string>& used, std::vector<std::string> wanted,
+                       std::string_view notFound)
+    : wanted_(std::move(wanted)), map_(fresh(used, wanted_)), notFound_(notFound) {}
 
 std::string quoted(const std::string& name) {
     std::string out = "\"";

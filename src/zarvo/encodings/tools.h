@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -52,8 +54,30 @@ private:
 /// map holds no entry for that wanted name there (a name map from fresh always does).
 const std::string& ownEntry(const NameMap& map, std::size_t i, const std::string& wanted, std::string_view notFound);
 
+/// The names fresh gives to a wanted list, taken by position from their own entries, so a
+/// wanted name that stands twice gets two different names.
+class FreshNames {
+public:
+    /// fresh(used, wanted); `notFound` leads the message of a lost name (see ownEntry).
+    FreshNames(const std::vector<std::string>& used, std::vector<std::string> wanted, std::string_view notFound);
+    /// The given name of wanted[i], for i below the length of the wanted list.
+    const std::string& operator[](std::size_t i) const { return ownEntry(map_, i, wanted_[i], notFound_); }
+
+private:
+    std::vector<std::string> wanted_;
+    NameMap map_;
+    std::string_view notFound_;
+};
+
+using Symbols = std::initializer_list<std::reference_wrapper<const types::Symbol>>;
+
+/// The rule of the two sides, each symbol copied once (braced lists of strings copy twice).
+types::Rule rule(Symbols lhs, Symbols rhs);
+
 /// The sequence s followed by seq.
 types::Sequence prepend(const types::Symbol& s, const types::Sequence& seq);
+/// The sequence seq followed by s.
+types::Sequence append(const types::Sequence& seq, const types::Symbol& s);
 
 /// The name between double quotes, with '"' and '\' escaped by a backslash.
 std::string quoted(const std::string& name);
