@@ -36,19 +36,23 @@ TEST(Shift3, OnlyLeftSidesCountForTheRunOfMarkers) {
     struct Row {
         const char* system;
         const char* first;
+        const char* lastGroup8;  // the rule of the last input rule
         std::size_t rules;
     };
     const Row rows[] = {
-        {"a -> b", "B -> W V\n", 17},
-        {"a -> b c d", "B -> W V\n", 37},
-        {" -> a", "B -> W V\n", 10},
-        {"a b c -> c\nb -> ,", "B -> W M M V\n", 27},
+        {"a -> b", "B -> W V\n", "L a -> D b\n", 17},
+        {"a -> b c d", "B -> W V\n", "L a -> D b c d\n", 37},
+        {" -> a", "B -> W V\n", "L -> D a\n", 10},
+        {"a b c -> c\nb -> ,", "B -> W M M V\n", "L b -> D\n", 27},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.system);
-        auto out = shift3(srs(row.system));
-        EXPECT_EQ(ruleLines({out.front()}), row.first);
-        EXPECT_EQ(out.size(), row.rules);
+        auto in = srs(row.system);
+        auto out = shift3(in);
+        ASSERT_EQ(out.size(), row.rules);
+        // Groups 9 and 10 follow group 8: one rule per symbol, then R D -> B.
+        std::size_t k = zarvo::types::alphabet(in).size();
+        EXPECT_EQ(ruleLines({out.front(), out[out.size() - k - 2]}), std::string(row.first) + row.lastGroup8);
     }
     EXPECT_EQ(ruleLines(shift3(srs(" -> a"))),
               "B -> W V\n"
@@ -61,8 +65,6 @@ TEST(Shift3, OnlyLeftSidesCountForTheRunOfMarkers) {
               "L -> D a\n"
               "Ya D -> D a\n"
               "R D -> B\n");
-    auto two = shift3(srs("a b c -> c\nb -> ,"));
-    EXPECT_EQ(ruleLines({two[21], two[22]}), "L a b c -> D c\nL b -> D\n");
 }
 
 TEST(Shift3, TheEmptySystemTakesNZero) {
