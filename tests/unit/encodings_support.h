@@ -1,0 +1,52 @@
+// Shared helpers of the encoding tests: systems from text, systems as rule lines, the
+// message of a fatal error, and small generated systems.
+#pragma once
+
+#include <functional>
+#include <random>
+#include <string>
+
+#include "zarvo/fatal.h"
+#include "zarvo/parser.h"
+#include "zarvo/types.h"
+
+namespace zarvo::testing {
+
+/// The system written in the plain text form.
+inline types::StringRewriteSystem srs(const std::string& text) { return parser::parseSRS(text); }
+
+/// One line "l -> r\n" per rule, symbols joined by single blanks.
+inline std::string ruleLines(const types::StringRewriteSystem& system) {
+    std::string out;
+    for (const types::Rule& r : system) out += types::showSequence(r.lhs) + " -> " + types::showSequence(r.rhs) + "\n";
+    return out;
+}
+
+/// The message of the Fatal that the call throws, or "<no error>".
+inline std::string fatalMessage(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Fatal& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+/// A system of `rules` rules with sides of 0 to maxSide symbols out of `symbols` letters
+/// named s0, s1, ...; the same seed gives the same system.
+inline types::StringRewriteSystem generated(unsigned seed, int rules, int symbols, int maxSide) {
+    std::mt19937 rng(seed);
+    auto side = [&] {
+        types::Sequence seq(std::uniform_int_distribution<int>(0, maxSide)(rng));
+        for (auto& s : seq) s = "s" + std::to_string(std::uniform_int_distribution<int>(0, symbols - 1)(rng));
+        return seq;
+    };
+    types::StringRewriteSystem out;
+    for (int i = 0; i < rules; ++i) {
+        types::Sequence lhs = side();
+        out.push_back({lhs, side()});
+    }
+    return out;
+}
+
+}  // namespace zarvo::testing
