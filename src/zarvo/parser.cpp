@@ -17,6 +17,10 @@ using types::StringRewriteSystem;
 std::size_t invalidUtf8Offset(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         utf8proc_int32_t cp;
         utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
                                               static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
@@ -116,6 +120,11 @@ std::string showToken(const Token& t) {
 }
 
 // ---- lexing ----------------------------------------------------------------------------
+//
+// Tokens are produced one at a time by a TokenSource, straight from the text, so reading a
+// large file allocates nothing but the symbols it keeps. The reader runs the source twice:
+// once through the whole text to report the first lexical fault (which wins over any
+// grammar fault), then once more under the grammar.
 
 namespace {
 
@@ -124,87 +133,125 @@ bool isAsciiId(unsigned char b) {
            b == '$' || b == '+' || b == '\'';
 }
 
-std::vector<Token> lexLine(std::string_view line) {
-    std::vector<Token> tokens;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        char c = line[pos];
-        if (c == ' ' || c == '\t') {
-            ++pos;
-            continue;
+struct Tok {
+    Token::Kind kind;
+    std::string_view text;
+};
+
+class TokenSource {
+public:
+    /// wholeText: split into lines, blank lines skipped, "," after a line's last identifier.
+    /// Otherwise the text is one line and nothing is inserted.
+    TokenSource(std::string_view text, bool wholeText) : text_(text), lines_(wholeText) {
+        if (!lines_) {
+            lineEnd_ = text_.size();
+            inLine_ = true;
         }
-        bool matched = false;
-        for (const std::string& s : syms()) {
-            if (line.substr(pos, s.size()) == s) {
-                tokens.push_back({Token::Kind::TokSym, s});
-                pos += s.size();
-                matched = true;
-                break;
+    }
+
+    /// The next token, or false at the end of the input. Fatal on a lexical fault.
+    bool next(Tok& out) {
+        for (;;) {
+            if (!inLine_ && !startLine()) return false;
+            while (pos_ < lineEnd_ && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+            if (pos_ < lineEnd_) {
+                out = lexAt();
+                lastWasId_ = out.kind == Token::Kind::TokId;
+                return true;
             }
+            inLine_ = false;
+            pos_ = lineEnd_ + 1;
+            if (lines_ && lastWasId_) {
+                lastWasId_ = false;
+                out = {Token::Kind::TokSym, ","};
+                return true;
+            }
+            if (!lines_) return false;
         }
-        if (matched) continue;
-        std::size_t end = pos;
-        while (end < line.size()) {
-            unsigned char b = static_cast<unsigned char>(line[end]);
+    }
+
+private:
+    // Moves to the next line that is not blank; false when there is none.
+    bool startLine() {
+        while (pos_ < text_.size()) {
+            std::size_t nl = text_.find('\n', pos_);
+            lineEnd_ = nl == std::string_view::npos ? text_.size() : nl;
+            if (!isBlankLine(text_.substr(pos_, lineEnd_ - pos_))) {
+                inLine_ = true;
+                lastWasId_ = false;
+                return true;
+            }
+            pos_ = lineEnd_ + 1;
+        }
+        return false;
+    }
+
+    Tok lexAt() {
+        std::string_view rest = text_.substr(pos_, lineEnd_ - pos_);
+        // The fixed symbols; none is a prefix of another, so the first character decides.
+        std::size_t symLength = 0;
+        switch (rest[0]) {
+            case '(': case ')': case ',': symLength = 1; break;
+            case '-': symLength = rest.starts_with("->") ? 2 : 0; break;
+            case 'R': symLength = rest.starts_with("RULES") ? 5 : 0; break;
+            default: break;
+        }
+        if (symLength > 0) {
+            pos_ += symLength;
+            return {Token::Kind::TokSym, rest.substr(0, symLength)};
+        }
+        std::size_t end = 0;
+        while (end < rest.size()) {
+            unsigned char b = static_cast<unsigned char>(rest[end]);
             if (b < 0x80) {  // most input is ASCII: skip the decoder and the category table
                 if (!isAsciiId(b)) break;
                 ++end;
                 continue;
             }
             char32_t cp;
-            std::size_t n = decode(line, end, cp);
+            std::size_t n = decode(rest, end, cp);
             if (!isId(cp)) break;
             end += n;
         }
-        if (end > pos) {
-            tokens.push_back({Token::Kind::TokId, std::string(line.substr(pos, end - pos))});
-            pos = end;
-            continue;
+        if (end > 0) {
+            pos_ += end;
+            return {Token::Kind::TokId, rest.substr(0, end)};
         }
         // The excerpt counts characters, not bytes.
-        std::size_t stop = pos;
-        for (int i = 0; i < 10 && stop < line.size(); ++i) {
+        std::size_t stop = 0;
+        for (int i = 0; i < 10 && stop < rest.size(); ++i) {
             char32_t cp;
-            stop += decode(line, stop, cp);
+            stop += decode(rest, stop, cp);
         }
-        throw Fatal("unexpected symbol: " + std::string(line.substr(pos, stop - pos)) + "...");
+        throw Fatal("unexpected symbol: " + std::string(rest.substr(0, stop)) + "...");
     }
-    return tokens;
-}
 
-std::vector<Token> lexAllLines(std::string_view text) {
+    std::string_view text_;
+    bool lines_;
+    std::size_t pos_ = 0;
+    std::size_t lineEnd_ = 0;
+    bool inLine_ = false;
+    bool lastWasId_ = false;
+};
+
+std::vector<Token> collect(std::string_view text, bool wholeText) {
+    requireUtf8(text);
     std::vector<Token> tokens;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        std::string_view line = text.substr(start, end - start);
-        if (!isBlankLine(line)) {
-            std::vector<Token> lineTokens = fill(lexLine(line));
-            tokens.insert(tokens.end(), std::make_move_iterator(lineTokens.begin()),
-                          std::make_move_iterator(lineTokens.end()));
-        }
-        start = end + 1;
-    }
+    TokenSource source(text, wholeText);
+    for (Tok t; source.next(t);) tokens.push_back({t.kind, std::string(t.text)});
     return tokens;
 }
 
 }  // namespace
 
-std::vector<Token> lexer(std::string_view line) {
-    requireUtf8(line);
-    return lexLine(line);
-}
+std::vector<Token> lexer(std::string_view line) { return collect(line, false); }
 
 std::vector<Token> fill(std::vector<Token> tokens) {
     if (!tokens.empty() && tokens.back().kind == Token::Kind::TokId) tokens.push_back({Token::Kind::TokSym, ","});
     return tokens;
 }
 
-std::vector<Token> startLex(std::string_view text) {
-    requireUtf8(text);
-    return lexAllLines(text);
-}
+std::vector<Token> startLex(std::string_view text) { return collect(text, true); }
 
 // ---- grammar ---------------------------------------------------------------------------
 //
@@ -236,13 +283,15 @@ enum class State {
 
 enum class Sym { LParen, RParen, Arrow, Comma, Rules, Id };
 
-Sym classify(const Token& t) {
+Sym classify(const Tok& t) {
     if (t.kind == Token::Kind::TokId) return Sym::Id;
-    if (t.text == "(") return Sym::LParen;
-    if (t.text == ")") return Sym::RParen;
-    if (t.text == "->") return Sym::Arrow;
-    if (t.text == ",") return Sym::Comma;
-    return Sym::Rules;
+    switch (t.text[0]) {
+        case '(': return Sym::LParen;
+        case ')': return Sym::RParen;
+        case '-': return Sym::Arrow;
+        case ',': return Sym::Comma;
+        default: return Sym::Rules;
+    }
 }
 
 bool inRight(State s) { return s == State::FRight || s == State::URight || s == State::RuleRight; }
@@ -306,12 +355,10 @@ bool acceptsEnd(State s) {
     }
 }
 
-[[noreturn]] void grammarFault(const std::vector<Token>& tokens, std::size_t at) {
-    std::string msg = "parse error:[";
-    for (std::size_t i = at; i < tokens.size(); ++i) {
-        if (i > at) msg += ',';
-        msg += showToken(tokens[i]);
-    }
+// The message lists the offending token and every token after it.
+[[noreturn]] void grammarFault(const Tok& offending, TokenSource& rest) {
+    std::string msg = "parse error:[" + showToken({offending.kind, std::string(offending.text)});
+    for (Tok t; rest.next(t);) msg += "," + showToken({t.kind, std::string(t.text)});
     msg += ']';
     throw Fatal(msg);
 }
@@ -321,16 +368,23 @@ struct Parsed {
     Rule current;  // the rule being read; complete once its state is left
 };
 
-Parsed runGrammar(std::vector<Token> tokens, State start) {
+Parsed runGrammar(std::string_view text, bool wholeText, State start) {
+    requireUtf8(text);
+    {
+        TokenSource lexicalCheck(text, wholeText);
+        for (Tok t; lexicalCheck.next(t);) {
+        }
+    }
     Parsed out;
     State state = start;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        Sym sym = classify(tokens[i]);
+    TokenSource source(text, wholeText);
+    for (Tok t; source.next(t);) {
+        Sym sym = classify(t);
         std::optional<State> next = step(state, sym);
-        if (!next) grammarFault(tokens, i);
+        if (!next) grammarFault(t, source);
         if (sym == Sym::Id) {
             Sequence& side = inRight(*next) ? out.current.rhs : out.current.lhs;
-            side.push_back(std::move(tokens[i].text));
+            side.emplace_back(t.text);
         } else if (inRight(state) && (sym == Sym::Comma || sym == Sym::RParen)) {
             out.rules.push_back(std::move(out.current));
             out.current = Rule{};
@@ -344,12 +398,12 @@ Parsed runGrammar(std::vector<Token> tokens, State start) {
 
 }  // namespace
 
-StringRewriteSystem parseSRS(std::string_view text) { return runGrammar(startLex(text), State::SysStart).rules; }
+StringRewriteSystem parseSRS(std::string_view text) { return runGrammar(text, true, State::SysStart).rules; }
 
-StringRewriteSystem parseRules(std::string_view text) { return runGrammar(startLex(text), State::UStart).rules; }
+StringRewriteSystem parseRules(std::string_view text) { return runGrammar(text, true, State::UStart).rules; }
 
-Rule parseRule(std::string_view text) { return runGrammar(lexer(text), State::RuleLeft).rules.at(0); }
+Rule parseRule(std::string_view text) { return runGrammar(text, false, State::RuleLeft).rules.at(0); }
 
-Sequence parseSequence(std::string_view text) { return runGrammar(lexer(text), State::Seq).current.lhs; }
+Sequence parseSequence(std::string_view text) { return runGrammar(text, false, State::Seq).current.lhs; }
 
 }  // namespace zarvo::parser
