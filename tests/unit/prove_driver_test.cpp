@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "prove_scratch.h"
+#include "zarvo/encoder.h"
+#include "zarvo/fatal.h"
+#include "zarvo/prove/driver.h"
+
+namespace {
+
+using namespace zarvo::proveparam;
+using zarvo::encoding::Encoding;
+using zarvo::testing::InScratchDir;
+namespace fs = std::filesystem;
+
+const std::string kBannerLine(40, '*');
+
+std::string banner(const std::string& text) { return kBannerLine + "\n*** " + text + "\n" + kBannerLine + "\n"; }
+
+using ProveDriver = InScratchDir;
+
+TEST_F(ProveDriver, LongOpening) {
+    struct Row {
+        const char* name;
+        std::string input;
+        std::string expected;
+    };
+    const std::string tail = "Transformed Problem\n====================\n(RULES \na b -> b a,\n)\n";
+    const Row rows[] = {
+        // An input that ends with a line feed leaves one empty line before the heading.
+        {"with final line feed", "a b -> b a\n", "Input Problem\n=============\na b -> b a\n\n" + tail},
+        {"without final line feed", "a b -> b a", "Input Problem\n=============\na b -> b a\n" + tail},
+        // The input is shown exactly as read, the system as the plain form of what was read.
+        {"framed input", "(RULES\n  a b -> b a\n)\n", "Input Problem\n=============\n(RULES\n  a b -> b a\n)\n\n" + tail},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        put("in.srs", row.input);
+        EXPECT_EQ(longOpening({Encoding::NONE}, "in.srs"), row.expected);
+        EXPECT_EQ(longOpening({}, "in.srs"), row.expected);
+    }
+    put("bad.srs", "a b -> -> c\n");
+    EXPECT_THROW(longOpening({}, "bad.srs"), zarvo::Fatal);
+}
+
+TEST_F(ProveDriver, ProblemFilesOfASingleRun) {
+    put("in.srs", "a b -> b a");
+    EXPECT_EQ(writeProblemFiles(APROVE{}, {Encoding::NONE}, "in.srs"), "tmp_srsfile.srs");
+    EXPECT_EQ(get("tmp_srsfile.srs"), "(RULES \na b -> b a,\n)");
+    EXPECT_FALSE(has("tmp_srsfile1.srs"));
+}
+
+TEST_F(ProveDriver, TwoStageCombinationsGetACopyReadBack) {
+    for (const TOOL& tool : {TOOL{COMBINED{}}, TOOL{COMBINEDT{}}}) {
+        SCOPED_TRACE(tool.index());
+        put("in.srs", "a b -> b a\nc ->\n");
+        EXPECT_EQ(writeProblemFiles(tool, {}, "in.srs"), "tmp_srsfile1.srs");
+        EXPECT_EQ(get("tmp_srsfile.srs"), "(RULES \na b -> b a,\nc -> ,\n)");
+        EXPECT_EQ(get("tmp_srsfile1.srs"), "(RULES \na b -> b a,\nc -> ,\n)");
+        fs::remove("tmp_srsfile.srs");
+        fs::remove("tmp_srsfile1.srs");
+    }
+}
+
+TEST_F(ProveDriver, LaterStageReadsItsHandOverFile) {
+    put("tmp_srsfile2.srs", "(RULES \nb -> a,\n)");
+    EXPECT_EQ(writeProblemFiles(SND{Duration{7}}, {Encoding::NONE}, "tmp_srsfile2.srs"), "tmp_srsfile.srs");
+    EXPECT_EQ(get("tmp_srsfile.srs"), "(RULES \nb -> a,\n)");
+}
+
+TEST_F(ProveDriver, AFaultyInputWritesNoProblemFile) {
+    put("bad.srs", "a -> -> b\n");
+    EXPECT_THROW(writeProblemFiles(APROVE{}, {}, "bad.srs"), zarvo::Fatal);
+    EXPECT_FALSE(has("tmp_srsfile.srs"));
+}
+
+TEST_F(ProveDriver, RunLogGetsThePreviousOutputThenTheBanner) {
+    // The first run of a request: no output before its banner.
+    logRun(TTT2{});
+    EXPECT_EQ(get("tmp_log"), banner("TTT2 starts "));
+    // A later run: the previous run's output first, exactly as it stands; it stays in place.
+    put("tmp_tempfile", "MAYBE\nno line feed at the end");
+    logRun(SNDT{Duration{0}});
+    EXPECT_EQ(get("tmp_log"), banner("TTT2 starts ") + "MAYBE\nno line feed at the end" + banner("TTT2 015 starts"));
+    EXPECT_EQ(get("tmp_tempfile"), "MAYBE\nno line feed at the end");
+}
+
+TEST_F(ProveDriver, IdentityNeverStartsARun) {
+    EXPECT_THROW(runIt(OUTPUTOPT::SIMPLE, IDENTITY{}, "tmp_srsfile.srs", std::nullopt), zarvo::Fatal);
+    EXPECT_THROW(logRun(IDENTITY{}), zarvo::Fatal);
+    EXPECT_FALSE(has("tmp_log"));
+}
+
+TEST(ProveDerivedNames, IdentityWritesBesideTheInput) {
+    using zarvo::encoder::derivedFileName;
+    using zarvo::encoder::Format;
+    struct Row {
+        const char* input;
+        std::vector<Encoding> encs;
+        const char* derived;
+    };
+    const Row rows[] = {
+        {"in.srs", {}, "in.srs"},
+        {"in.srs", {Encoding::NONE}, "in.srs"},
+        {"in.xml", {Encoding::NONE}, "in.srs"},
+        {"in", {}, "in.srs"},
+        {"in.tar.gz", {}, "in.tar.srs"},
+        {"in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, "in-srscyc-split.srs"},
+        {"in.srs", {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2}, "in-shift-rotate-split2.srs"},
+        {"dir.d/in", {Encoding::SPLIT}, "dir.d/in-split.srs"},
+        {"dir/sub/in.xml", {}, "dir/sub/in.srs"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(derivedFileName(row.input, row.encs, Format::SRS), row.derived);
+    }
+}
+
+}  // namespace
