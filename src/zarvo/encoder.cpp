@@ -25,7 +25,7 @@ std::optional<Format> readFormat(const std::string& word) {
 std::string formatSRS(Format f, const StringRewriteSystem& srs) {
     switch (f) {
         case Format::SRS: return types::showSRS(srs);
-        case Format::TRS: return types::showTRS(types::srsToTRS(srs, types::Term::var("X")), "X");
+        case Format::TRS: return types::showSRSAsTRS(srs, "X");
         case Format::XML: break;
     }
     throw Fatal("feature not implemented yet...");

@@ -179,8 +179,23 @@ std::string showSequence(const Sequence& seq) {
     return out;
 }
 
+namespace {
+
+// The length of the side joined by blanks, so that the writers allocate their text once.
+std::size_t joinedLength(const Sequence& seq) {
+    std::size_t n = seq.empty() ? 0 : seq.size() - 1;
+    for (const Symbol& s : seq) n += s.size();
+    return n;
+}
+
+}  // namespace
+
 std::string showSRS(const StringRewriteSystem& srs) {
-    std::string out = "(RULES \n";
+    std::size_t length = 9;  // "(RULES \n" and ")"
+    for (const Rule& r : srs) length += joinedLength(r.lhs) + joinedLength(r.rhs) + 6;  // " -> " and ",\n"
+    std::string out;
+    out.reserve(length);
+    out += "(RULES \n";
     for (const Rule& r : srs) {
         appendJoined(out, r.lhs);
         out += " -> ";
@@ -215,6 +230,43 @@ std::string showTRS(const std::vector<TermRule>& rules, const std::string& var) 
         out += showTerm(r.lhs);
         out += " -> ";
         out += showTerm(r.rhs);
+        out += '\n';
+    }
+    out += "\n)\n";
+    return out;
+}
+
+namespace {
+
+// a1(a2(...an(v)...)), or v for the empty side.
+void appendChain(std::string& out, const Sequence& side, const std::string& var) {
+    for (const Symbol& s : side) {
+        out += s;
+        out += '(';
+    }
+    out += var;
+    out.append(side.size(), ')');
+}
+
+}  // namespace
+
+std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var) {
+    std::size_t length = 14 + var.size();  // "(VAR v)\n(RULES\n" and "\n)\n"
+    for (const Rule& r : srs) {
+        for (const Sequence* side : {&r.lhs, &r.rhs}) {
+            length += var.size() + 2 * side->size();
+            for (const Symbol& s : *side) length += s.size();
+        }
+        length += 8;  // "   ", " -> " and the line feed
+    }
+    std::string out;
+    out.reserve(length);
+    out += "(VAR " + var + ")\n(RULES\n";
+    for (const Rule& r : srs) {
+        out += "   ";
+        appendChain(out, r.lhs, var);
+        out += " -> ";
+        appendChain(out, r.rhs, var);
         out += '\n';
     }
     out += "\n)\n";

@@ -66,6 +66,10 @@ std::string showTerm(const Term& t);
 /// "(VAR v)\n(RULES\n", "   l -> r\n" per rule, "\n)\n".
 std::string showTRS(const std::vector<TermRule>& rules, const std::string& var);
 
+/// The same text as showTRS(srsToTRS(srs, Var v), v), written straight from the sequences:
+/// the terms of a string rewriting system are chains, so nothing needs to be built.
+std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var);
+
 std::size_t alphabet_size(const StringRewriteSystem& srs);
 std::size_t no_rules(const StringRewriteSystem& srs);
 std::size_t no_symbs(const StringRewriteSystem& srs);

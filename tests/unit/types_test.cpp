@@ -21,6 +21,18 @@ TEST(TextForms, ShowTRS) {
     EXPECT_EQ(showTRS(srsToTRS({{{}, {}}}, Term::var("X")), "X"), "(VAR X)\n(RULES\n   X -> X\n\n)\n");
 }
 
+TEST(TextForms, DirectTermFormEqualsTheTermWriter) {
+    const StringRewriteSystem systems[] = {
+        {}, abba(), {{{}, {}}}, {{{"a", "b", "c"}, {}}, {{}, {"\xCE\xB1", "b"}}, {{"x"}, {"x"}}}};
+    for (const StringRewriteSystem& srs : systems) {
+        SCOPED_TRACE(showSRS(srs));
+        for (const char* var : {"X", "var"}) {
+            std::string direct = showSRSAsTRS(srs, var);
+            EXPECT_EQ(direct, showTRS(srsToTRS(srs, Term::var(var)), var));
+        }
+    }
+}
+
 TEST(TextForms, ShowTermWithSeveralArguments) {
     Term t = Term::fn("f", {Term::var("x"), Term::fn("c"), Term::fn("g", {Term::var("y")})});
     EXPECT_EQ(showTerm(t), "f(x,c,g(y))");
