@@ -41,6 +41,9 @@ template <class... Fs>
 struct overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang 14, used for fuzzing).
+template <class... Fs>
+overloaded(Fs...) -> overloaded<Fs...>;
 
 /// The report format; compared by value.
 enum class OUTPUTOPT { TABBED, SIMPLE, LONG };
