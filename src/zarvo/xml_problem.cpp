@@ -35,8 +35,8 @@ namespace {
 // deep, is far below what the stack holds. The document's own nesting has no limit.
 constexpr int kEntityDepthLimit = 256;
 
-// Character references, internal entities expanded; nothing fetched; the document's own
-// encoding label is ignored, since the text is UTF-8 already. XML_PARSE_HUGE stays off: in
+// Entities expanded in the tree; nothing fetched from the network; the document's encoding
+// label ignored, since the text is UTF-8 already. XML_PARSE_HUGE stays off: in
 // this libxml2 it would also switch off the entity amplification checks.
 constexpr int kParseOptions = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC;
 
@@ -49,14 +49,16 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    /// Adds "<name>:<line>: <level>: <message>" (no ":<line>" when it is 0).
     void report(const char* level, int line, const std::string& message);
+    /// Collects printf-style pieces of the generic channel into whole lines.
     void addGeneric(const std::string& fragment);
     /// The diagnostics so far, one line each; an unfinished generic line is completed.
     std::string takeDiagnostics();
     /// The line the main parser is on, 0 when unknown.
     int line() const { return main && main->input ? main->input->line : 0; }
 
-    xmlParserCtxtPtr main = nullptr;
+    xmlParserCtxtPtr main = nullptr;  // the document's parser; entity content gets parsers of its own
 
 private:
     std::string name_;

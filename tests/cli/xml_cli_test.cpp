@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -105,6 +104,21 @@ TEST(XmlCli, FailuresEndTheRunBeforeAnythingIsWritten) {
     }
 }
 
+// True for "in.xml:<line>: <level>: <text>" with one of the three level words and some text.
+bool isDiagnosticLine(const std::string& line) {
+    const std::string prefix = "in.xml:";
+    if (line.rfind(prefix, 0) != 0) return false;
+    std::size_t i = prefix.size();
+    std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    if (i == digits) return false;
+    for (const char* level : {": fatal error: ", ": error: ", ": warning: "}) {
+        std::string l = level;
+        if (line.compare(i, l.size(), l) == 0) return line.size() > i + l.size();
+    }
+    return false;
+}
+
 TEST(XmlCli, DiagnosticsAreOursAlone) {
     ScratchDir dir;
     dir.write("in.xml", "<?xml version=\"1.0\"?>\n<problem>\n  <trs></rules>\n</problem>\n");
@@ -112,13 +126,12 @@ TEST(XmlCli, DiagnosticsAreOursAlone) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     // Our one-line form for every diagnostic, nothing libxml2 prints on its own, then the failure.
-    static const std::regex kLine("in\\.xml:[0-9]+: (fatal error|error|warning): .+");
     std::istringstream lines(r.err);
     std::string line, last;
     int diagnostics = 0;
     while (std::getline(lines, line)) {
         if (!last.empty()) {
-            EXPECT_TRUE(std::regex_match(last, kLine)) << last;
+            EXPECT_TRUE(isDiagnosticLine(last)) << last;
             ++diagnostics;
         }
         last = line;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -209,14 +208,28 @@ TEST(XmlProblem, FailuresAndTheirPrecedence) {
     }
 }
 
-// Every diagnostic line has the file name, a line number, one of the three level words and a text.
+// True for "in.xml:<line>: <level>: <text>" with one of the three level words and some text.
+bool isDiagnosticLine(const std::string& line) {
+    const std::string prefix = "in.xml:";
+    if (line.rfind(prefix, 0) != 0) return false;
+    std::size_t i = prefix.size();
+    std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    if (i == digits) return false;
+    for (const char* level : {": fatal error: ", ": error: ", ": warning: "}) {
+        std::string l = level;
+        if (line.compare(i, l.size(), l) == 0) return line.size() > i + l.size();
+    }
+    return false;
+}
+
+// Every diagnostic line is in that form, and one has the level.
 void expectDiagnosticLines(const std::string& diagnostics, const std::string& level) {
-    static const std::regex kLine("in\\.xml:[0-9]+: (fatal error|error|warning): .+");
     std::istringstream lines(diagnostics);
     std::string line;
     bool seen = false;
     while (std::getline(lines, line)) {
-        EXPECT_TRUE(std::regex_match(line, kLine)) << line;
+        EXPECT_TRUE(isDiagnosticLine(line)) << line;
         seen = seen || line.find(": " + level + ": ") != std::string::npos;
     }
     EXPECT_TRUE(seen) << "no " << level << " in:\n" << diagnostics;
