@@ -54,7 +54,7 @@ std::string derivedFileName(const std::string& input, const std::vector<Encoding
 
 StringRewriteSystem readFileOrXML(const std::string& input) {
     std::string text = sys::readFile(input);
-    if (splitExtension(input).second == ".xml") return xml_problem::readProblem(text);
+    if (splitExtension(input).second == ".xml") return xml_problem::readProblem(text, input);
     std::size_t bad = parser::invalidUtf8Offset(text);
     if (bad != std::string::npos)
         throw Fatal("cannot read " + input + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
@@ -62,7 +62,7 @@ StringRewriteSystem readFileOrXML(const std::string& input) {
 }
 
 std::vector<types::Rule> getXML(const std::string& input) {
-    return xml_problem::readProblem(sys::readFile(input));
+    return xml_problem::readProblem(sys::readFile(input), input);
 }
 
 StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::string& input) {

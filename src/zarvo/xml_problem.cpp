@@ -1,10 +1,441 @@
-// Placeholder until the XML reader lands.
+// Reading an XML problem: a guarded libxml2 parse into its tree, then walks over that tree
+// that follow parent links or loop along chains, so no depth of nesting costs stack.
 #include "zarvo/xml_problem.h"
 
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "zarvo/fatal.h"
+#include "zarvo/parser.h"
 
 namespace zarvo::xml_problem {
 
-types::StringRewriteSystem readProblem(const std::string&) { throw Fatal("XML input is not available yet"); }
+using types::Rule;
+using types::Sequence;
+using types::StringRewriteSystem;
+
+namespace {
+
+// ----- The libxml2 session ---------------------------------------------------------------
+
+// libxml2 copies the content of an entity into the document with a recursion per level, so
+// inside replacement text its default depth limit stays: 256 levels, at most 40 entities
+// deep, is far below what the stack holds. The document's own nesting has no limit.
+constexpr int kEntityDepthLimit = 256;
+
+// Entities expanded in the tree; nothing fetched from the network; the document's encoding
+// label ignored, since the text is UTF-8 already. XML_PARSE_HUGE stays off: in
+// this libxml2 it would also switch off the entity amplification checks.
+constexpr int kParseOptions = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC;
+
+// Installs our handlers, the refusing entity loader and the raised depth limit for one
+// parse, and puts back what was there before. libxml2's callbacks reach it via tActive.
+class Session {
+public:
+    explicit Session(const std::string& name);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    /// Adds "<name>:<line>: <level>: <message>" (no ":<line>" when it is 0).
+    void report(const char* level, int line, const std::string& message);
+    /// Collects printf-style pieces of the generic channel into whole lines.
+    void addGeneric(const std::string& fragment);
+    /// The diagnostics so far, one line each; an unfinished generic line is completed.
+    std::string takeDiagnostics();
+    /// The line the main parser is on, 0 when unknown.
+    int line() const { return main && main->input ? main->input->line : 0; }
+
+    xmlParserCtxtPtr main = nullptr;  // the document's parser; entity content gets parsers of its own
+
+private:
+    std::string name_;
+    std::string diagnostics_;
+    std::string pendingGeneric_;
+    unsigned savedDepth_;
+    xmlStructuredErrorFunc savedStructured_;
+    void* savedStructuredContext_;
+    xmlGenericErrorFunc savedGeneric_;
+    void* savedGenericContext_;
+    xmlExternalEntityLoader savedLoader_;
+};
+
+thread_local Session* tActive = nullptr;
+
+const char* levelWord(xmlErrorLevel level) {
+    switch (level) {
+        case XML_ERR_FATAL: return "fatal error";
+        case XML_ERR_ERROR: return "error";
+        default: return "warning";
+    }
+}
+
+void onStructuredError(void* data, xmlErrorPtr error) {
+    static_cast<Session*>(data)->report(levelWord(error->level), error->line, error->message ? error->message : "");
+}
+
+// libxml2 writes a few messages straight to its generic channel, in printf-style pieces.
+void onGenericError(void* data, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int size = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    static_cast<Session*>(data)->addGeneric(text);
+}
+
+xmlParserInputPtr refuseExternal(const char* url, const char* id, xmlParserCtxtPtr) {
+    if (tActive) {
+        std::string what = url ? url : (id ? id : "");
+        tActive->report("error", tActive->line(),
+                        "external entity \"" + what + "\" not loaded: nothing but the input file is read");
+    }
+    return nullptr;
+}
+
+// A document type declaration turns validation on before any element is read, so exactly
+// the documents that have one are validated (libxml2 would otherwise ask for a DTD).
+void onInternalSubset(void* ctx, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId) {
+    xmlSAX2InternalSubset(ctx, name, externalId, systemId);
+    static_cast<xmlParserCtxtPtr>(ctx)->validate = 1;
+}
+
+// Replacement text is parsed by a parser of its own; its nodeNr counts the levels inside.
+void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
+                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                    const xmlChar** attributes) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    if (tActive && ctxt != tActive->main && ctxt->nodeNr > kEntityDepthLimit) {
+        tActive->report("fatal error", tActive->line(),
+                        "elements nest more than " + std::to_string(kEntityDepthLimit) +
+                            " levels deep in the replacement text of an entity");
+        // Ill-formed before it stops, so libxml2 drops the entity (and the document) instead
+        // of taking the content read so far.
+        ctxt->wellFormed = 0;
+        xmlStopParser(ctxt);
+        return;
+    }
+    xmlSAX2StartElementNs(ctx, localname, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
+                          attributes);
+}
+
+Session::Session(const std::string& name)
+    : name_(name),
+      savedDepth_(xmlParserMaxDepth),
+      savedStructured_(xmlStructuredError),
+      savedStructuredContext_(xmlStructuredErrorContext),
+      savedGeneric_(xmlGenericError),
+      savedGenericContext_(xmlGenericErrorContext),
+      savedLoader_(xmlGetExternalEntityLoader()) {
+    xmlInitParser();
+    // Real problem files nest a funapp and an arg per symbol; the default limit is 256.
+    xmlParserMaxDepth = INT_MAX;
+    xmlSetStructuredErrorFunc(this, onStructuredError);
+    xmlSetGenericErrorFunc(this, onGenericError);
+    xmlSetExternalEntityLoader(refuseExternal);
+    tActive = this;
+}
+
+Session::~Session() {
+    tActive = nullptr;
+    xmlSetExternalEntityLoader(savedLoader_);
+    xmlSetGenericErrorFunc(savedGenericContext_, savedGeneric_);
+    xmlSetStructuredErrorFunc(savedStructuredContext_, savedStructured_);
+    xmlParserMaxDepth = savedDepth_;
+}
+
+void Session::report(const char* level, int line, const std::string& message) {
+    std::string text = message;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    diagnostics_ += name_;
+    if (line > 0) diagnostics_ += ":" + std::to_string(line);
+    diagnostics_ += std::string(": ") + level + ": " + text + "\n";
+}
+
+void Session::addGeneric(const std::string& fragment) {
+    pendingGeneric_ += fragment;
+    std::size_t end;
+    while ((end = pendingGeneric_.find('\n')) != std::string::npos) {
+        report("error", 0, pendingGeneric_.substr(0, end));
+        pendingGeneric_.erase(0, end + 1);
+    }
+}
+
+std::string Session::takeDiagnostics() {
+    if (!pendingGeneric_.empty()) report("error", 0, pendingGeneric_);
+    pendingGeneric_.clear();
+    return std::move(diagnostics_);
+}
+
+struct FreeDoc {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+struct FreeParser {
+    void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+using Document = std::unique_ptr<xmlDoc, FreeDoc>;
+
+// The document tree, or null when libxml2 found the text not well-formed.
+Document parse(const std::string& text, Session& session) {
+    std::unique_ptr<xmlParserCtxt, FreeParser> ctxt(xmlNewParserCtxt());
+    if (!ctxt || !ctxt->sax) throw std::bad_alloc();
+    ctxt->sax->internalSubset = onInternalSubset;
+    ctxt->sax->startElementNs = onStartElement;
+    session.main = ctxt.get();
+    Document doc(xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                                   kParseOptions));
+    session.main = nullptr;
+    return doc;
+}
+
+// ----- Walking the tree ----------------------------------------------------------------
+
+// Element names are compared as written: a prefixed name is not the plain one.
+bool named(const xmlNode* node, const char* name) {
+    return node->type == XML_ELEMENT_NODE && (node->ns == nullptr || node->ns->prefix == nullptr) &&
+           xmlStrEqual(node->name, reinterpret_cast<const xmlChar*>(name));
+}
+
+const xmlNode* elementFrom(const xmlNode* node) {
+    while (node && node->type != XML_ELEMENT_NODE) node = node->next;
+    return node;
+}
+
+std::vector<const xmlNode*> childrenNamed(const xmlNode* parent, const char* name) {
+    std::vector<const xmlNode*> found;
+    for (const xmlNode* c = elementFrom(parent->children); c; c = elementFrom(c->next))
+        if (named(c, name)) found.push_back(c);
+    return found;
+}
+
+// The element's text pieces (text and character data) joined; nothing when that is empty.
+std::optional<std::string> textOf(const xmlNode* element) {
+    std::string text;
+    for (const xmlNode* c = element->children; c; c = c->next)
+        if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
+            text += reinterpret_cast<const char*>(c->content);
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+// Visits `top` and the elements below it in document order, entering an element only when
+// `visit` returns true. Moves along sibling and parent links: no stack grows with depth.
+template <class Visit>
+void walkSubtree(const xmlNode* top, Visit visit) {
+    const xmlNode* n = top;
+    while (true) {
+        if (visit(n)) {
+            if (const xmlNode* child = elementFrom(n->children)) {
+                n = child;
+                continue;
+            }
+        }
+        while (true) {
+            if (n == top) return;
+            if (const xmlNode* sibling = elementFrom(n->next)) {
+                n = sibling;
+                break;
+            }
+            n = n->parent;
+        }
+    }
+}
+
+// One term of a container: a "var" with its text, or a "funapp" with the text of one of
+// its "name" children (a funapp with two names is two terms with the same arguments).
+struct TermRef {
+    const xmlNode* element;
+    std::string text;
+};
+
+// Calls `take` for the terms of an "lhs", "rhs" or "arg" element in document order, until it
+// returns false. Elements of other names hold no term.
+template <class Take>
+bool forEachTerm(const xmlNode* container, Take take) {
+    for (const xmlNode* c = elementFrom(container->children); c; c = elementFrom(c->next)) {
+        if (named(c, "var")) {
+            if (auto text = textOf(c))
+                if (!take(TermRef{c, *text})) return false;
+        } else if (named(c, "funapp")) {
+            for (const xmlNode* name : childrenNamed(c, "name"))
+                if (auto text = textOf(name))
+                    if (!take(TermRef{c, *text})) return false;
+        }
+    }
+    return true;
+}
+
+struct Chain {
+    Sequence word;    // outermost symbol first
+    std::string var;  // the variable at the end
+};
+
+// The symbols below a funapp down to its variable, when every link has exactly one argument
+// term; nothing when some link has none or several.
+std::optional<Chain> chainBelow(const xmlNode* funapp) {
+    Chain chain;
+    const xmlNode* link = funapp;
+    while (true) {
+        std::vector<TermRef> args;
+        for (const xmlNode* arg : childrenNamed(link, "arg")) {
+            bool room = forEachTerm(arg, [&](TermRef t) {
+                args.push_back(std::move(t));
+                return args.size() < 2;
+            });
+            if (!room) break;
+        }
+        if (args.size() != 1) return std::nullopt;
+        if (named(args[0].element, "var")) {
+            chain.var = std::move(args[0].text);
+            return chain;
+        }
+        chain.word.push_back(std::move(args[0].text));
+        link = args[0].element;
+    }
+}
+
+// The terms of a rule side (all its "lhs" or all its "rhs" children).
+std::vector<TermRef> sideTerms(const xmlNode* rule, const char* side) {
+    std::vector<TermRef> terms;
+    for (const xmlNode* container : childrenNamed(rule, side))
+        forEachTerm(container, [&](TermRef t) {
+            terms.push_back(std::move(t));
+            return true;
+        });
+    return terms;
+}
+
+// The chains of the terms; Fatal "not an SRS" when one is not a chain.
+std::vector<Chain> chainsOf(const std::vector<TermRef>& terms) {
+    std::vector<Chain> chains;
+    const xmlNode* below = nullptr;  // the funapp whose chain `tail` holds
+    std::optional<Chain> tail;
+    for (const TermRef& t : terms) {
+        if (named(t.element, "var")) {
+            chains.push_back(Chain{{}, t.text});
+            continue;
+        }
+        if (t.element != below) {
+            tail = chainBelow(t.element);
+            below = t.element;
+        }
+        if (!tail) throw Fatal("not an SRS");
+        Chain c;
+        c.word.reserve(tail->word.size() + 1);
+        c.word.push_back(t.text);
+        c.word.insert(c.word.end(), tail->word.begin(), tail->word.end());
+        c.var = tail->var;
+        chains.push_back(std::move(c));
+    }
+    return chains;
+}
+
+// 0, 1 or "many": enough to tell the three outcomes of the problem count apart.
+constexpr std::size_t kMany = 2;
+std::size_t capped(std::size_t n) { return std::min(n, kMany); }
+
+std::size_t countWithText(const std::vector<const xmlNode*>& elements) {
+    std::size_t n = 0;
+    for (const xmlNode* e : elements)
+        if (textOf(e)) n = capped(n + 1);
+    return n;
+}
+
+// The "rules" element of the one problem in the document; Fatal "no TRS" or "more than one TRS".
+const xmlNode* theRules(const xmlNode* root, const xmlNode*& trsOut) {
+    std::vector<const xmlNode*> problems;
+    if (root) walkSubtree(root, [&](const xmlNode* n) {
+        if (!named(n, "problem")) return true;
+        problems.push_back(n);
+        return false;
+    });
+    std::size_t count = 0;
+    const xmlNode* rules = nullptr;
+    for (const xmlNode* p : problems) {
+        std::size_t strategies = countWithText(childrenNamed(p, "strategy"));
+        for (const xmlNode* trs : childrenNamed(p, "trs")) {
+            std::vector<const xmlNode*> rulesChildren = childrenNamed(trs, "rules");
+            std::size_t systems = capped(childrenNamed(trs, "signature").size()) * capped(rulesChildren.size());
+            if (systems * strategies == 0) continue;
+            count = capped(count + systems * strategies);
+            rules = rulesChildren.front();
+            trsOut = trs;
+        }
+    }
+    if (count == 0) throw Fatal("no TRS");
+    if (count > 1) throw Fatal("more than one TRS");
+    return rules;
+}
+
+StringRewriteSystem readDocument(const xmlDoc* doc) {
+    const xmlNode* trs = nullptr;
+    const xmlNode* rules = theRules(doc ? xmlDocGetRootElement(doc) : nullptr, trs);
+
+    bool theory = false;
+    walkSubtree(trs, [&](const xmlNode* n) {
+        if (named(n, "theory")) theory = true;
+        return !theory;
+    });
+    if (theory) throw Fatal("cannot handle theories");
+
+    // Strict rules first, then every group of relative rules, each in document order.
+    std::vector<const xmlNode*> ruleElements = childrenNamed(rules, "rule");
+    for (const xmlNode* group : childrenNamed(rules, "relrules"))
+        for (const xmlNode* rule : childrenNamed(group, "rule")) ruleElements.push_back(rule);
+
+    StringRewriteSystem srs;
+    for (const xmlNode* rule : ruleElements) {
+        std::vector<TermRef> lhs = sideTerms(rule, "lhs");
+        std::vector<TermRef> rhs = sideTerms(rule, "rhs");
+        if (lhs.empty() || rhs.empty()) continue;  // no usable side: the rule is skipped
+        std::vector<Chain> lefts = chainsOf(lhs);
+        std::vector<Chain> rights = chainsOf(rhs);
+        for (const Chain& l : lefts)
+            for (const Chain& r : rights) {
+                if (l.var != r.var) throw Fatal("not an SRS");
+                srs.push_back(Rule{l.word, r.word});
+            }
+    }
+    return srs;
+}
+
+}  // namespace
+
+StringRewriteSystem readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics) {
+    std::size_t bad = parser::invalidUtf8Offset(text);
+    if (bad != std::string::npos)
+        throw Fatal("cannot read " + name + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
+    if (text.size() > static_cast<std::size_t>(INT_MAX))
+        throw Fatal("cannot read " + name + ": too large for the XML reader");
+
+    Document doc;
+    {
+        Session session(name);
+        doc = parse(text, session);
+        diagnostics << session.takeDiagnostics();
+        diagnostics.flush();
+    }
+    return readDocument(doc.get());
+}
+
+StringRewriteSystem readProblem(const std::string& text, const std::string& name) {
+    return readProblem(text, name, std::cerr);
+}
 
 }  // namespace zarvo::xml_problem
