@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     try {
         zarvo::cli::dispatch(args);
     } catch (const zarvo::Fatal& e) {
-        return fail(e.what());
+        return fail(e.message());
     } catch (const std::bad_alloc&) {
         return fail("out of memory");
     } catch (const std::exception& e) {

@@ -8,7 +8,13 @@
 namespace zarvo {
 
 struct Fatal : std::runtime_error {
-    explicit Fatal(const std::string& message) : std::runtime_error(message) {}
+    explicit Fatal(const std::string& message) : std::runtime_error(message), text(message) {}
+
+    /// The whole message; what() stops at the first NUL, which an input excerpt may hold.
+    const std::string& message() const { return text; }
+
+private:
+    std::string text;
 };
 
 }  // namespace zarvo
