@@ -122,9 +122,9 @@ std::string showToken(const Token& t) {
 // ---- lexing ----------------------------------------------------------------------------
 //
 // Tokens are produced one at a time by a TokenSource, straight from the text, so reading a
-// large file allocates nothing but the symbols it keeps. The reader runs the source twice:
-// once through the whole text to report the first lexical fault (which wins over any
-// grammar fault), then once more under the grammar.
+// large file allocates nothing but the symbols it keeps. A lexical fault anywhere wins over
+// a grammar fault: the grammar fault's message needs every later token, so the rest of the
+// text is lexed before that message is made.
 
 namespace {
 
@@ -355,7 +355,8 @@ bool acceptsEnd(State s) {
     }
 }
 
-// The message lists the offending token and every token after it.
+// The message lists the offending token and every token after it. Lexing the rest also
+// means that a lexical fault anywhere after it is reported instead, as it must be.
 [[noreturn]] void grammarFault(const Tok& offending, TokenSource& rest) {
     std::string msg = "parse error:[" + showToken({offending.kind, std::string(offending.text)});
     for (Tok t; rest.next(t);) msg += "," + showToken({t.kind, std::string(t.text)});
@@ -370,11 +371,6 @@ struct Parsed {
 
 Parsed runGrammar(std::string_view text, bool wholeText, State start) {
     requireUtf8(text);
-    {
-        TokenSource lexicalCheck(text, wholeText);
-        for (Tok t; lexicalCheck.next(t);) {
-        }
-    }
     Parsed out;
     State state = start;
     TokenSource source(text, wholeText);
