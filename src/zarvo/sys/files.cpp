@@ -1,6 +1,7 @@
 #include "zarvo/sys/files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -81,6 +82,13 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 void removeFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0) throw Fatal(describeError("cannot remove", path));
+}
+
+void moveFile(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return;
+    if (errno != EXDEV) throw Fatal(describeError("cannot move " + from + " to", to));
+    writeFile(to, readFile(from));
+    removeFile(from);
 }
 
 void addOwnerExecute(const std::string& path) {

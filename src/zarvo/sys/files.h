@@ -28,6 +28,10 @@ bool sameFile(const std::string& a, const std::string& b);
 /// Removes a file; Fatal with the system's reason when that fails.
 void removeFile(const std::string& path);
 
+/// Puts the file at from in place of the one at to, as "mv" does: a rename, or across file
+/// systems a copy of the content followed by the removal of from. Fatal with the reason.
+void moveFile(const std::string& from, const std::string& to);
+
 /// Adds the owner's execute bit and keeps every other permission bit.
 void addOwnerExecute(const std::string& path);
 

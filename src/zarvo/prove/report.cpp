@@ -1,0 +1,81 @@
+#include "zarvo/prove/report.h"
+
+#include <cstdint>
+#include <iostream>
+
+#include "zarvo/prove/files.h"
+#include "zarvo/sys/files.h"
+#include "zarvo/sys/process.h"
+
+namespace zarvo::proveparam {
+
+namespace {
+
+constexpr std::uint64_t kPicosPerSecond = 1'000'000'000'000;
+const std::string kScratchHtml = ".tmphtml";
+
+}  // namespace
+
+std::string showDuration(Duration time) {
+    // Prover times are never negative; a negative value still gets an honest text. The
+    // magnitude is taken in unsigned arithmetic so that the smallest value has one too.
+    const std::int64_t count = time.count();
+    const std::uint64_t magnitude =
+        count < 0 ? ~static_cast<std::uint64_t>(count) + 1 : static_cast<std::uint64_t>(count);
+    std::string text = count < 0 ? "-" : "";
+    text += std::to_string(magnitude / kPicosPerSecond);
+    if (const std::uint64_t fraction = magnitude % kPicosPerSecond; fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, 12 - digits.size(), '0');
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    return text + "s";
+}
+
+std::string tabbedReport(const std::string& command, const std::string& answer, Duration time) {
+    return "COMMAND: \t" + command + "\tANSWER:\t" + answer + "\tTIME:\t" + showDuration(time) + "\n";
+}
+
+std::string simpleReport(const std::string& answer) {
+    // Anywhere in the answer, "YES" before "NO": scripts read these three words.
+    if (answer.find("YES") != std::string::npos) return "Yes\n";
+    if (answer.find("NO") != std::string::npos) return "No\n";
+    return "Maybe\n";
+}
+
+std::string longReport(const std::string& log, const std::string& answer, Duration time) {
+    return "Proof (as delivered by provers):\n===========\n" + log + "\nStatistics:\n===========\nTIME:\t" +
+           showDuration(time) + "\nANSWER:\t" + answer + "\n";
+}
+
+void pretty(OUTPUTOPT opt, const std::string& command, const std::string& answer, Duration time) {
+    switch (opt) {
+        case OUTPUTOPT::TABBED:
+            std::cout << tabbedReport(command, answer, time);
+            return;
+        case OUTPUTOPT::SIMPLE:
+            std::cout << simpleReport(answer);
+            return;
+        case OUTPUTOPT::LONG: {
+            const std::string temp = getTempFile();
+            const std::string log = getLOGFile();
+            // The last run's output joins the log; when the run removed it, cat says so on
+            // standard error and the log is shown as it stands.
+            sys::runShell("cat " + temp + " >> " + log);
+            std::cout << longReport(sys::readFile(log), answer, time);
+            return;
+        }
+    }
+}
+
+void manipulate(const std::string& file) {
+    // The file name comes from the caller, so it never enters a command line: the text is
+    // read and the scratch file written here, and the scratch file then takes the file's
+    // place as "mv" would. When that fails, the scratch file stays with the whole new text.
+    const std::string text = hdr + "\n" + sys::readFile(file) + ft + "\n";
+    sys::writeFile(kScratchHtml, text);
+    sys::moveFile(kScratchHtml, file);
+}
+
+}  // namespace zarvo::proveparam

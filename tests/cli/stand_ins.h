@@ -1,0 +1,63 @@
+// Prove mode with the stand-in provers of tests/provers: a conf.sh that points the call
+// scripts at them, the environment that tells them what to do, and what they recorded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace zarvo::testing {
+
+/// The actions of the stand-ins, one list per prover (blank-separated, one per call), and
+/// the remaining problem that the cycle prover's "remain" writes to "srs".
+struct Actions {
+    std::string java;
+    std::string ttt2;
+    std::string brisel;
+    std::string brisel2;
+    std::string remaining;
+};
+
+/// A conf.sh exporting the eleven variables, with java, ttt2 and brisel taken from
+/// tests/provers and memory limits the stand-ins can always set.
+std::string standInConf();
+
+/// Writes standInConf() as "conf.sh" into the directory.
+void installConf(const ScratchDir& dir);
+
+/// A working directory with the stand-ins' conf.sh and a record directory beside it.
+class ProverBench {
+public:
+    ProverBench();
+    const ScratchDir& dir() const { return dir_; }
+    /// Runs the tool in the working directory with the stand-ins doing what the actions say.
+    RunResult run(const std::vector<std::string>& args, const Actions& actions) const;
+    /// The recorded calls, one "N NAME ARGS..." per call, in order.
+    std::vector<std::string> calls() const;
+    /// The problem that call n received.
+    std::string problem(int n) const;
+
+private:
+    ScratchDir dir_;
+    ScratchDir record_;
+};
+
+/// The text with each time field of a report ("TIME:\t" up to the next tab or line feed)
+/// replaced by "<t>"; a field that is not a duration text stays and so fails the comparison.
+std::string withoutTimes(const std::string& text);
+
+/// The time fields of a report as seconds (for lower bounds only, never for exact checks).
+std::vector<double> timesOf(const std::string& text);
+
+/// True for the text form of a duration: digits, optionally "." and one to twelve digits
+/// not ending in 0, then "s".
+bool isDurationText(const std::string& text);
+
+/// The three-line banner that the run log gets before a run.
+std::string banner(const std::string& text);
+
+/// The three notices of a missing conf.sh in the directory (as the system names it).
+std::string confNotices(const ScratchDir& dir);
+
+}  // namespace zarvo::testing

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "zarvo/prove/answers.h"
+
+namespace {
+
+using namespace zarvo::proveparam;
+using Lines = std::vector<std::string>;
+
+TEST(ProveAnswers, SplitLinesCutsAtLineFeedsOnly) {
+    struct Row {
+        std::string text;
+        Lines lines;
+    };
+    const Row rows[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"YES", {"YES"}},
+        {"YES\n", {"YES"}},
+        {"YES\nproof\n", {"YES", "proof"}},
+        {"\n\nx", {"", "", "x"}},
+        {"NO\r\nx\r\n", {"NO\r", "x\r"}},  // carriage returns stay for head2 to remove
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.text));
+        EXPECT_EQ(splitLines(row.text), row.lines);
+    }
+}
+
+TEST(ProveAnswers, CheckExitcodeTellsOnlyAnExpiredLimit) {
+    EXPECT_EQ(checkExitcode(124), "TIMEOUT");
+    for (int status : {0, 1, 2, 123, 125, 137, 143}) {
+        SCOPED_TRACE(status);
+        EXPECT_EQ(checkExitcode(status), "MAYBE");
+    }
+}
+
+TEST(ProveAnswers, Head2) {
+    struct Row {
+        Lines lines;
+        int status;
+        std::string answer;
+    };
+    const Row rows[] = {
+        {{}, 124, "TIMEOUT"},
+        {{}, 0, "MAYBE"},
+        {{}, 3, "MAYBE"},
+        // A line, whatever the status, is the answer; even an empty one.
+        {{"YES", "proof"}, 124, "YES"},
+        {{""}, 124, ""},
+        {{"NO\r"}, 0, "NO"},
+        {{"MA\rYBE\r"}, 0, "MAYBE"},
+        {{"first", "second"}, 0, "first"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.lines) + " " + std::to_string(row.status));
+        EXPECT_EQ(head2(row.lines, row.status), row.answer);
+    }
+}
+
+TEST(ProveAnswers, CheckBrisel) {
+    struct Row {
+        std::string output;
+        int status;
+        std::string answer;
+    };
+    const Row rows[] = {
+        {"", 124, "TIMEOUT"},
+        {"", 0, "MAYBE"},
+        {"...\ntermination has been proved\n", 124, "YES"},
+        {"... termination has been proved!", 1, "YES"},
+        // Only the last line counts for the proof message ...
+        {"termination has been proved\nlater line\n", 0, "MAYBE"},
+        {"termination has been proved\nlater line\n", 124, "TIMEOUT"},
+        // ... the match-bound message counts anywhere.
+        {"Terminating due to match bound 2\nlater line\n", 124, "YES"},
+        {"nothing proved\n", 0, "MAYBE"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.output) + " " + std::to_string(row.status));
+        EXPECT_EQ(checkBrisel(row.output, row.status), row.answer);
+    }
+}
+
+TEST(ProveAnswers, Mlast) {
+    EXPECT_EQ(mlast({}), "CRASH");
+    EXPECT_EQ(mlast({"a", "b\r"}), "b");
+    EXPECT_EQ(mlast({"a", ""}), "");
+    EXPECT_EQ(mlast({"only"}), "only");
+}
+
+}  // namespace
