@@ -11,6 +11,7 @@ using zarvo::testing::banner;
 using zarvo::testing::ProverBench;
 using zarvo::testing::RunResult;
 using zarvo::testing::ScratchDir;
+using zarvo::testing::tabbed;
 using zarvo::testing::withoutTimes;
 
 const std::string kIn = "a b -> b a\nc ->\n";
@@ -33,10 +34,6 @@ const std::string kAproveA = "./call_aproveA.sh tmp_srsfile.srs > tmp_tempfile";
 const std::string kTTT2 = "./call_ttt2.sh tmp_srsfile.srs > tmp_tempfile";
 const std::string kTTT2A = "./call_ttt2A.sh tmp_srsfile.srs > tmp_tempfile";
 const std::string kJava = "java -Xmx100m -jar /opt/aprove/aprove.jar -p plain -m wst tmp_srsfile.srs";
-
-std::string tabbed(const std::string& command, const std::string& answer) {
-    return "COMMAND: \t" + command + "\tANSWER:\t" + answer + "\tTIME:\t<t>\n";
-}
 
 // One combination request and what it must give.
 struct Case {

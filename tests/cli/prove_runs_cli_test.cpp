@@ -11,6 +11,7 @@ using zarvo::testing::banner;
 using zarvo::testing::ProverBench;
 using zarvo::testing::RunResult;
 using zarvo::testing::ScratchDir;
+using zarvo::testing::tabbed;
 using zarvo::testing::withoutTimes;
 
 const std::string kIn = "a b -> b a\nc ->\n";
@@ -19,10 +20,6 @@ const std::string kAprove = "./call_aprove.sh tmp_srsfile.srs > tmp_tempfile";
 const std::string kTTT2 = "./call_ttt2.sh tmp_srsfile.srs > tmp_tempfile";
 const std::string kBrisel = "./call_brisel.sh < tmp_srsfile.srs > tmp_tempfile";
 const std::string kJavaArgs = "java -Xmx100m -jar /opt/aprove/aprove.jar -p plain -m wst tmp_srsfile.srs";
-
-std::string tabbed(const std::string& command, const std::string& answer) {
-    return "COMMAND: \t" + command + "\tANSWER:\t" + answer + "\tTIME:\t<t>\n";
-}
 
 const std::vector<std::string> kLeftAfterANormalEnd = {"conf.sh", "in.srs"};
 

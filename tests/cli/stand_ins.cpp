@@ -92,6 +92,10 @@ std::vector<double> timesOf(const std::string& text) {
     return times;
 }
 
+std::string tabbed(const std::string& command, const std::string& answer) {
+    return "COMMAND: \t" + command + "\tANSWER:\t" + answer + "\tTIME:\t<t>\n";
+}
+
 std::string banner(const std::string& text) {
     const std::string stars(40, '*');
     return stars + "\n*** " + text + "\n" + stars + "\n";

@@ -54,6 +54,9 @@ std::vector<double> timesOf(const std::string& text);
 /// not ending in 0, then "s".
 bool isDurationText(const std::string& text);
 
+/// The TABBED report line of the command and answer, its time written "<t>" (see withoutTimes).
+std::string tabbed(const std::string& command, const std::string& answer);
+
 /// The three-line banner that the run log gets before a run.
 std::string banner(const std::string& text);
 
