@@ -1,5 +1,6 @@
 // Every encoding on what the plain reader accepts, followed by both text forms. The first
 // input byte chooses the chain of encodings, the rest is the system's text.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,19 +11,54 @@
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
 
+namespace {
+
+using zarvo::encoding::Encoding;
+using zarvo::types::StringRewriteSystem;
+
+// An upper bound of the number of symbols the encoding writes. The encodings are quadratic
+// in the alphabet or the length of a left side, so a chain of two on a small input can ask
+// for gigabytes: that is the encodings' nature, not a fault, and such inputs are skipped.
+std::size_t outputBound(Encoding e, const StringRewriteSystem& srs) {
+    const std::size_t symbols = zarvo::types::no_symbs(srs);
+    const std::size_t rules = srs.size();
+    const std::size_t k = zarvo::types::alphabet_size(srs);
+    std::size_t cuts = 0, cutSymbols = 0, longest = 0;
+    for (const auto& r : srs) {
+        longest = std::max(longest, r.lhs.size());
+        if (r.lhs.size() < 2) continue;
+        cuts += r.lhs.size() - 1;
+        cutSymbols += (r.lhs.size() - 1) * (r.lhs.size() + r.rhs.size() + 6);
+    }
+    switch (e) {
+        case Encoding::NONE: return symbols;
+        case Encoding::SPLIT:
+        case Encoding::SPLIT2: return cutSymbols + 4 * cuts * k + 4 * k + 3 + symbols;
+        case Encoding::SHIFT: return 4 * (k + 2) * (k + 2) + longest + symbols + 2 * rules;
+        case Encoding::ROTATE: return 6 * k * k + 10 * k + 5 + symbols + 2 * rules;
+        case Encoding::SRSCYC: return 8 * k + 4 + symbols + 2 * rules;
+    }
+    return symbols;
+}
+
+constexpr std::size_t kMaxOutputSymbols = 300000;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using zarvo::encoding::Encoding;
     if (size == 0) return 0;
     static const Encoding kAll[] = {Encoding::NONE, Encoding::SPLIT, Encoding::SHIFT,
                                     Encoding::ROTATE, Encoding::SRSCYC, Encoding::SPLIT2};
-    // Two encodings at most: the quadratic ones over a long input would only measure time.
     std::vector<Encoding> chain = {kAll[data[0] % 6]};
     if (data[0] >= 128) chain.push_back(kAll[(data[0] / 6) % 6]);
 
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        zarvo::types::StringRewriteSystem srs = zarvo::parser::parseSRS(text);
-        srs = zarvo::encoding::applyEncodings(chain, srs);
+        StringRewriteSystem srs = zarvo::parser::parseSRS(text);
+        for (Encoding e : chain) {
+            if (outputBound(e, srs) > kMaxOutputSymbols) return 0;
+            srs = zarvo::encoding::applyEncodings({e}, srs);
+        }
         zarvo::encoder::formatSRS(zarvo::encoder::Format::SRS, srs);
         zarvo::encoder::formatSRS(zarvo::encoder::Format::TRS, srs);
     } catch (const zarvo::Fatal&) {
