@@ -69,19 +69,27 @@ StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::str
     return encoding::applyEncodings(encs, readFileOrXML(input));
 }
 
+std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::string& input) {
+    if (f == Format::XML) {
+        sys::readFile(input);
+        return formatSRS(f, {});
+    }
+    return formatSRS(f, encodeFile(encs, input));
+}
+
 void encodeAndWriteOutfile(const std::vector<Encoding>& encs, Format f, const std::string& input,
                            const std::string& output) {
     // Writing would truncate the input before (or while) it is read: refuse instead.
     if (output == input || sys::sameFile(input, output))
         throw Fatal("output file " + output + " is the input file " + input + ": nothing written");
-    std::string text = formatSRS(f, encodeFile(encs, input));
+    std::string text = encodedText(encs, f, input);
     sys::writeFile(output, text);
 }
 
 std::string encodeAndWrite(const std::vector<Encoding>& encs, Format f, const std::string& input) {
     std::string derived = derivedFileName(input, encs, f);
     if (derived == input) return derived;
-    std::string text = formatSRS(f, encodeFile(encs, input));
+    std::string text = encodedText(encs, f, input);
     // Another name for the input file (a link under the derived name) must not be truncated.
     if (sys::sameFile(input, derived))
         throw Fatal("output file " + derived + " is the input file " + input + ": nothing written");

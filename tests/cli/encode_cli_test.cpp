@@ -106,6 +106,8 @@ TEST_F(EncodeCli, FatalErrors) {
     dir.write("latin1.srs", "a -> \xE4\n");
     const Case cases[] = {
         {"xml output", {"encode", "xml", "none", "in.srs"}, "zarvo: feature not implemented yet...\n"},
+        {"xml output before a fault of the input", {"encode", "XML", "split", "bad.srs", "-oout.xml"},
+         "zarvo: feature not implemented yet...\n"},
         {"lexical fault", {"encode", "srs", "none", "bad.srs"}, "zarvo: unexpected symbol: ;c...\n"},
         {"not UTF-8", {"statistic", "none", "latin1.srs"}, "zarvo: cannot read latin1.srs: not valid UTF-8 text (at byte 5)\n"},
         {"empty output name", {"encode", "srs", "none", "in.srs", "-o"}, "zarvo: cannot create : No such file or directory\n"},
@@ -118,6 +120,7 @@ TEST_F(EncodeCli, FatalErrors) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.err);
     }
+    EXPECT_FALSE(dir.has("out.xml"));
 }
 
 TEST_F(EncodeCli, AFaultyInputLeavesTheOutputFileAsItWas) {

@@ -109,7 +109,7 @@ void encodeMode(const std::vector<std::string>& args) {
     if (output) {
         encoder::encodeAndWriteOutfile(*encs, *format, input, *output);
     } else {
-        std::string text = encoder::formatSRS(*format, encoder::encodeFile(*encs, input));
+        std::string text = encoder::encodedText(*encs, *format, input);
         std::cout << text << '\n';
     }
 }
