@@ -2,23 +2,17 @@
 // that follow parent links or loop along chains, so no depth of nesting costs stack.
 #include "zarvo/xml_problem.h"
 
-#include <libxml/SAX2.h>
-#include <libxml/parser.h>
-#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
-#include <libxml/xmlerror.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstdarg>
-#include <cstdio>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
+#include "zarvo/xml_session.h"
 
 namespace zarvo::xml_problem {
 
@@ -27,182 +21,6 @@ using types::Sequence;
 using types::StringRewriteSystem;
 
 namespace {
-
-// ----- The libxml2 session ---------------------------------------------------------------
-
-// libxml2 copies the content of an entity into the document with a recursion per level, so
-// inside replacement text its default depth limit stays: 256 levels, at most 40 entities
-// deep, is far below what the stack holds. The document's own nesting has no limit.
-constexpr int kEntityDepthLimit = 256;
-
-// Entities expanded in the tree; nothing fetched from the network; the document's encoding
-// label ignored, since the text is UTF-8 already. XML_PARSE_HUGE stays off: in
-// this libxml2 it would also switch off the entity amplification checks.
-constexpr int kParseOptions = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC;
-
-// Installs our handlers, the refusing entity loader and the raised depth limit for one
-// parse, and puts back what was there before. libxml2's callbacks reach it via tActive.
-class Session {
-public:
-    explicit Session(const std::string& name);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    /// Adds "<name>:<line>: <level>: <message>" (no ":<line>" when it is 0).
-    void report(const char* level, int line, const std::string& message);
-    /// Collects printf-style pieces of the generic channel into whole lines.
-    void addGeneric(const std::string& fragment);
-    /// The diagnostics so far, one line each; an unfinished generic line is completed.
-    std::string takeDiagnostics();
-    /// The line the main parser is on, 0 when unknown.
-    int line() const { return main && main->input ? main->input->line : 0; }
-
-    xmlParserCtxtPtr main = nullptr;  // the document's parser; entity content gets parsers of its own
-
-private:
-    std::string name_;
-    std::string diagnostics_;
-    std::string pendingGeneric_;
-    unsigned savedDepth_;
-    xmlStructuredErrorFunc savedStructured_;
-    void* savedStructuredContext_;
-    xmlGenericErrorFunc savedGeneric_;
-    void* savedGenericContext_;
-    xmlExternalEntityLoader savedLoader_;
-};
-
-thread_local Session* tActive = nullptr;
-
-const char* levelWord(xmlErrorLevel level) {
-    switch (level) {
-        case XML_ERR_FATAL: return "fatal error";
-        case XML_ERR_ERROR: return "error";
-        default: return "warning";
-    }
-}
-
-void onStructuredError(void* data, xmlErrorPtr error) {
-    static_cast<Session*>(data)->report(levelWord(error->level), error->line, error->message ? error->message : "");
-}
-
-// libxml2 writes a few messages straight to its generic channel, in printf-style pieces.
-void onGenericError(void* data, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int size = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
-    static_cast<Session*>(data)->addGeneric(text);
-}
-
-xmlParserInputPtr refuseExternal(const char* url, const char* id, xmlParserCtxtPtr) {
-    if (tActive) {
-        std::string what = url ? url : (id ? id : "");
-        tActive->report("error", tActive->line(),
-                        "external entity \"" + what + "\" not loaded: nothing but the input file is read");
-    }
-    return nullptr;
-}
-
-// A document type declaration turns validation on before any element is read, so exactly
-// the documents that have one are validated (libxml2 would otherwise ask for a DTD).
-void onInternalSubset(void* ctx, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId) {
-    xmlSAX2InternalSubset(ctx, name, externalId, systemId);
-    static_cast<xmlParserCtxtPtr>(ctx)->validate = 1;
-}
-
-// Replacement text is parsed by a parser of its own; its nodeNr counts the levels inside.
-void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
-                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
-                    const xmlChar** attributes) {
-    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    if (tActive && ctxt != tActive->main && ctxt->nodeNr > kEntityDepthLimit) {
-        tActive->report("fatal error", tActive->line(),
-                        "elements nest more than " + std::to_string(kEntityDepthLimit) +
-                            " levels deep in the replacement text of an entity");
-        // Ill-formed before it stops, so libxml2 drops the entity (and the document) instead
-        // of taking the content read so far.
-        ctxt->wellFormed = 0;
-        xmlStopParser(ctxt);
-        return;
-    }
-    xmlSAX2StartElementNs(ctx, localname, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
-                          attributes);
-}
-
-Session::Session(const std::string& name)
-    : name_(name),
-      savedDepth_(xmlParserMaxDepth),
-      savedStructured_(xmlStructuredError),
-      savedStructuredContext_(xmlStructuredErrorContext),
-      savedGeneric_(xmlGenericError),
-      savedGenericContext_(xmlGenericErrorContext),
-      savedLoader_(xmlGetExternalEntityLoader()) {
-    xmlInitParser();
-    // Real problem files nest a funapp and an arg per symbol; the default limit is 256.
-    xmlParserMaxDepth = INT_MAX;
-    xmlSetStructuredErrorFunc(this, onStructuredError);
-    xmlSetGenericErrorFunc(this, onGenericError);
-    xmlSetExternalEntityLoader(refuseExternal);
-    tActive = this;
-}
-
-Session::~Session() {
-    tActive = nullptr;
-    xmlSetExternalEntityLoader(savedLoader_);
-    xmlSetGenericErrorFunc(savedGenericContext_, savedGeneric_);
-    xmlSetStructuredErrorFunc(savedStructuredContext_, savedStructured_);
-    xmlParserMaxDepth = savedDepth_;
-}
-
-void Session::report(const char* level, int line, const std::string& message) {
-    std::string text = message;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    diagnostics_ += name_;
-    if (line > 0) diagnostics_ += ":" + std::to_string(line);
-    diagnostics_ += std::string(": ") + level + ": " + text + "\n";
-}
-
-void Session::addGeneric(const std::string& fragment) {
-    pendingGeneric_ += fragment;
-    std::size_t end;
-    while ((end = pendingGeneric_.find('\n')) != std::string::npos) {
-        report("error", 0, pendingGeneric_.substr(0, end));
-        pendingGeneric_.erase(0, end + 1);
-    }
-}
-
-std::string Session::takeDiagnostics() {
-    if (!pendingGeneric_.empty()) report("error", 0, pendingGeneric_);
-    pendingGeneric_.clear();
-    return std::move(diagnostics_);
-}
-
-struct FreeDoc {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-struct FreeParser {
-    void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
-};
-using Document = std::unique_ptr<xmlDoc, FreeDoc>;
-
-// The document tree, or null when libxml2 found the text not well-formed.
-Document parse(const std::string& text, Session& session) {
-    std::unique_ptr<xmlParserCtxt, FreeParser> ctxt(xmlNewParserCtxt());
-    if (!ctxt || !ctxt->sax) throw std::bad_alloc();
-    ctxt->sax->internalSubset = onInternalSubset;
-    ctxt->sax->startElementNs = onStartElement;
-    session.main = ctxt.get();
-    Document doc(xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                   kParseOptions));
-    session.main = nullptr;
-    return doc;
-}
 
 // ----- Walking the tree ----------------------------------------------------------------
 
@@ -424,13 +242,10 @@ StringRewriteSystem readProblem(const std::string& text, const std::string& name
     if (text.size() > static_cast<std::size_t>(INT_MAX))
         throw Fatal("cannot read " + name + ": too large for the XML reader");
 
-    Document doc;
-    {
-        Session session(name);
-        doc = parse(text, session);
-        diagnostics << session.takeDiagnostics();
-        diagnostics.flush();
-    }
+    std::string messages;
+    Document doc = parseGuarded(text, name, messages);
+    diagnostics << messages;
+    diagnostics.flush();
     return readDocument(doc.get());
 }
 
