@@ -71,7 +71,18 @@ StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::str
 
 std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::string& input) {
     if (f == Format::XML) {
-        sys::readFile(input);
+        // Nothing of the system is used, so of the input's faults only those met while the
+        // file is read count: an unreadable file, and an XML problem file without exactly
+        // one problem. Faults in the rules themselves never surface.
+        if (splitExtension(input).second != ".xml") {
+            sys::readFile(input);
+        } else {
+            try {
+                readFileOrXML(input);
+            } catch (const Fatal& e) {
+                if (e.message() == "no TRS" || e.message() == "more than one TRS") throw;
+            }
+        }
         return formatSRS(f, {});
     }
     return formatSRS(f, encodeFile(encs, input));

@@ -40,7 +40,7 @@ std::vector<types::Rule> getXML(const std::string& input);
 types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
 
 /// The format's text of the encoded input. For XML, which cannot be written, the input is
-/// only opened: the format's fatal error comes before any fault of the input text.
+/// only read: the format's fatal error comes before any fault of the rules in it.
 std::string encodedText(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);
 
 /// Encodes the input and writes the format's text to the output file (no line feed added).

@@ -69,16 +69,21 @@ TEST(XmlCli, FailuresEndTheRunBeforeAnythingIsWritten) {
         return "<problem><trs><rules>" + rules + "</rules>" + signature +
                "</trs><strategy>FULL</strategy></problem>\n";
     };
+    // The xml output format never uses the rules: only a failure met while the file is read
+    // comes before its own "feature not implemented yet...".
     struct Case {
         const char* message;
         std::string text;
+        const char* asXml;
     } cases[] = {
-        {"no TRS", ""},
-        {"more than one TRS", "<set>" + problem(rule, "<signature/>") + problem(rule, "<signature/>") + "</set>"},
-        {"cannot handle theories", problem(rule, "<signature><theory/></signature>")},
+        {"no TRS", "", "no TRS"},
+        {"more than one TRS", "<set>" + problem(rule, "<signature/>") + problem(rule, "<signature/>") + "</set>",
+         "more than one TRS"},
+        {"cannot handle theories", problem(rule, "<signature><theory/></signature>"), "feature not implemented yet..."},
         // The first rule is fine, so a reader that wrote as it converted would have begun.
         {"not an SRS", problem(rule + "<rule><lhs><funapp><name>k</name></funapp></lhs><rhs><var>x</var></rhs></rule>",
-                               "<signature/>")},
+                               "<signature/>"),
+         "feature not implemented yet..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -101,6 +106,11 @@ TEST(XmlCli, FailuresEndTheRunBeforeAnythingIsWritten) {
         auto stat = dir.run({"statistic", "split", "in.xml"});
         EXPECT_EQ(stat.status, 1);
         EXPECT_EQ(stat.out, "");
+
+        auto xml = dir.run({"encode", "xml", "none", "in.xml", "-oout.srs"});
+        EXPECT_EQ(xml.status, 1);
+        EXPECT_EQ(xml.err.substr(xml.err.find("zarvo: ")), std::string("zarvo: ") + c.asXml + "\n");
+        EXPECT_EQ(dir.read("out.srs"), "keep me");
     }
 }
 
