@@ -148,15 +148,7 @@ TEST_F(ProveFilesDir, GetXMLReadsTheRulesOfAProblemFile) {
         "<?xml version=\"1.0\"?>\n<problem type=\"termination\"><trs><rules><rule>"
         "<lhs><funapp><name>a</name><arg><funapp><name>b</name><arg><var>x</var></arg></funapp></arg></funapp></lhs>"
         "<rhs><var>x</var></rhs></rule></rules><signature/></trs><strategy>FULL</strategy></problem>\n");
-    std::vector<zarvo::types::Rule> rules;
-    try {
-        rules = getXML("p.xml");
-    } catch (const zarvo::Fatal& e) {
-        if (std::string(e.what()).find("not available yet") != std::string::npos)
-            GTEST_SKIP() << "the XML reader has not landed in this tree";
-        throw;
-    }
-    EXPECT_EQ(rules, (std::vector<zarvo::types::Rule>{{{"a", "b"}, {}}}));
+    EXPECT_EQ(getXML("p.xml"), (std::vector<zarvo::types::Rule>{{{"a", "b"}, {}}}));
 }
 
 }  // namespace
