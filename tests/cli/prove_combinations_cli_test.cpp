@@ -6,16 +6,8 @@
 
 namespace {
 
-using zarvo::testing::Actions;
-using zarvo::testing::banner;
-using zarvo::testing::ProverBench;
-using zarvo::testing::RunResult;
-using zarvo::testing::ScratchDir;
-using zarvo::testing::tabbed;
-using zarvo::testing::withoutTimes;
+using namespace zarvo::testing;
 
-const std::string kIn = "a b -> b a\nc ->\n";
-const std::string kInSRS = "(RULES \na b -> b a,\nc -> ,\n)";
 // The split encoding of kIn.
 const std::string kInSplit =
     "(RULES \nBegin b -> Wait Right1,\nRight1 a End -> Left b a End,\nRight1 a -> Aa Right1,\n"
@@ -28,12 +20,8 @@ const std::string kRemainingSplit =
     "Right1 a -> Aa Right1,\nAb Left -> Left b,\nAa Left -> Left a,\nWait Left -> Begin,\nb a -> a b,\n)";
 
 const std::string kBrisel1 = "./call_brisel.sh < tmp_srsfile1.srs > tmp_tempfile";
-const std::string kBrisel = "./call_brisel.sh < tmp_srsfile.srs > tmp_tempfile";
-const std::string kAprove = "./call_aprove.sh tmp_srsfile.srs > tmp_tempfile";
 const std::string kAproveA = "./call_aproveA.sh tmp_srsfile.srs > tmp_tempfile";
-const std::string kTTT2 = "./call_ttt2.sh tmp_srsfile.srs > tmp_tempfile";
 const std::string kTTT2A = "./call_ttt2A.sh tmp_srsfile.srs > tmp_tempfile";
-const std::string kJava = "java -Xmx100m -jar /opt/aprove/aprove.jar -p plain -m wst tmp_srsfile.srs";
 
 // One combination request and what it must give.
 struct Case {
@@ -73,12 +61,12 @@ TEST(ProveCombinationsCli, TwoStages) {
         {"proved by the cycle prover", "combT1", {.brisel = "proved"}, kBrisel1, "YES", {brisel}, {kInSRS}},
         // What remains goes to the last stage split-encoded.
         {"a remaining problem", "combA1", {.java = "YES", .brisel = "remain", .remaining = kRemaining}, kAprove,
-         "YES", {brisel, "2 " + kJava + " 30"}, {kInSRS, kRemainingSplit}},
+         "YES", {brisel, "2 " + kJavaArgs + " 30"}, {kInSRS, kRemainingSplit}},
         {"a remaining problem", "combinedt", {.ttt2 = "NO", .brisel = "remain:124", .remaining = kRemaining},
          kTTT2, "NO", {brisel, "2 ttt2 -c comp.conf -s COMP tmp_srsfile.srs"}, {kInSRS, kRemainingSplit}},
         // No "srs": the last stage works on the cycle prover's own problem.
         {"no srs", "combA1", {.java = "MAYBE", .brisel = "nosrs"}, kAprove, "MAYBE",
-         {brisel, "2 " + kJava + " 30"}, {kInSRS, kInSplit}},
+         {brisel, "2 " + kJavaArgs + " 30"}, {kInSRS, kInSplit}},
         {"no srs", "combT1", {.ttt2 = "YES", .brisel = "nosrs:124"}, kTTT2, "YES",
          {brisel, "2 ttt2 -c comp.conf -s COMP tmp_srsfile.srs"}, {kInSRS, kInSplit}},
     };
@@ -86,8 +74,8 @@ TEST(ProveCombinationsCli, TwoStages) {
 }
 
 TEST(ProveCombinationsCli, ThreeStages) {
-    const std::string java1 = "1 " + kJava + " 15";
-    const std::string java3 = "3 " + kJava + " 30";
+    const std::string java1 = "1 " + kJavaArgs + " 15";
+    const std::string java3 = "3 " + kJavaArgs + " 30";
     const std::string ttt2A = "1 ttt2 -c comp1.conf -s COMP tmp_srsfile.srs";
     const std::string ttt2 = "3 ttt2 -c comp.conf -s COMP tmp_srsfile.srs";
     const std::string brisel2 = "2 brisel2 ";

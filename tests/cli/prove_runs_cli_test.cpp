@@ -6,31 +6,20 @@
 
 namespace {
 
-using zarvo::testing::Actions;
-using zarvo::testing::banner;
-using zarvo::testing::ProverBench;
-using zarvo::testing::RunResult;
-using zarvo::testing::ScratchDir;
-using zarvo::testing::tabbed;
-using zarvo::testing::withoutTimes;
+using namespace zarvo::testing;
 
-const std::string kIn = "a b -> b a\nc ->\n";
-const std::string kInSRS = "(RULES \na b -> b a,\nc -> ,\n)";
-const std::string kAprove = "./call_aprove.sh tmp_srsfile.srs > tmp_tempfile";
-const std::string kTTT2 = "./call_ttt2.sh tmp_srsfile.srs > tmp_tempfile";
-const std::string kBrisel = "./call_brisel.sh < tmp_srsfile.srs > tmp_tempfile";
-const std::string kJavaArgs = "java -Xmx100m -jar /opt/aprove/aprove.jar -p plain -m wst tmp_srsfile.srs";
+// One run of a tool word: what the stand-ins do, the command the report names, the answer.
+struct AnswerRow {
+    const char* tool;
+    Actions actions;
+    std::string command;
+    std::string answer;
+};
 
 const std::vector<std::string> kLeftAfterANormalEnd = {"conf.sh", "in.srs"};
 
 TEST(ProveRunsCli, EveryAnswerOfASingleRun) {
-    struct Row {
-        const char* tool;
-        Actions actions;
-        std::string command;
-        std::string answer;
-    };
-    const Row rows[] = {
+    const AnswerRow rows[] = {
         // AProVE and TTT2 answer with their first line, without carriage returns.
         {"aprove", {.java = "YES"}, kAprove, "YES"},
         {"aprove", {.java = "NO:3"}, kAprove, "NO"},
@@ -58,7 +47,7 @@ TEST(ProveRunsCli, EveryAnswerOfASingleRun) {
         {"brisel", {.brisel = "nosrs"}, kBrisel, "CRASHED"},
         {"brisel", {.brisel = "nosrs:124"}, kBrisel, "CRASHED"},
     };
-    for (const Row& row : rows) {
+    for (const AnswerRow& row : rows) {
         SCOPED_TRACE(std::string(row.tool) + " " + row.actions.java + row.actions.ttt2 + row.actions.brisel);
         ProverBench bench;
         bench.dir().write("in.srs", kIn);
@@ -214,18 +203,12 @@ TEST(ProveRunsCli, ATimeLimitThatIsNotANumberEndsTheRunInTheWriter) {
 
 // The only tests that wait for a limit: the real timeout of the call script ends the prover.
 TEST(ProveRunsCli, TheTimeLimitEndsAProver) {
-    struct Row {
-        const char* tool;
-        Actions actions;
-        std::string command;
-        std::string answer;
-    };
-    const Row rows[] = {
+    const AnswerRow rows[] = {
         {"aprove", {.java = "sleep"}, kAprove, "TIMEOUT"},
         // Ended before it wrote "srs": that is a crash for the cycle prover alone.
         {"brisel", {.brisel = "sleep"}, kBrisel, "CRASHED"},
     };
-    for (const Row& row : rows) {
+    for (const AnswerRow& row : rows) {
         SCOPED_TRACE(row.tool);
         ProverBench bench;
         bench.dir().write("in.srs", kIn);

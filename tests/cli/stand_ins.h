@@ -54,6 +54,17 @@ std::vector<double> timesOf(const std::string& text);
 /// not ending in 0, then "s".
 bool isDurationText(const std::string& text);
 
+/// The input of the prove tests, and its plain SRS text form as the problem files hold it.
+inline const std::string kIn = "a b -> b a\nc ->\n";
+inline const std::string kInSRS = "(RULES \na b -> b a,\nc -> ,\n)";
+
+/// The command texts of the runs on "tmp_srsfile.srs", as the reports show them.
+inline const std::string kAprove = "./call_aprove.sh tmp_srsfile.srs > tmp_tempfile";
+inline const std::string kTTT2 = "./call_ttt2.sh tmp_srsfile.srs > tmp_tempfile";
+inline const std::string kBrisel = "./call_brisel.sh < tmp_srsfile.srs > tmp_tempfile";
+/// The arguments the java stand-in records for AProVE on "tmp_srsfile.srs".
+inline const std::string kJavaArgs = "java -Xmx100m -jar /opt/aprove/aprove.jar -p plain -m wst tmp_srsfile.srs";
+
 /// The TABBED report line of the command and answer, its time written "<t>" (see withoutTimes).
 std::string tabbed(const std::string& command, const std::string& answer);
 

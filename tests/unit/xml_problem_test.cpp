@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/xml_diagnostics.h"
 #include "zarvo/fatal.h"
 #include "zarvo/xml_problem.h"
 
@@ -208,20 +209,7 @@ TEST(XmlProblem, FailuresAndTheirPrecedence) {
     }
 }
 
-// True for "in.xml:<line>: <level>: <text>" with one of the three level words and some text.
-bool isDiagnosticLine(const std::string& line) {
-    const std::string prefix = "in.xml:";
-    if (line.rfind(prefix, 0) != 0) return false;
-    std::size_t i = prefix.size();
-    std::size_t digits = i;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-    if (i == digits) return false;
-    for (const char* level : {": fatal error: ", ": error: ", ": warning: "}) {
-        std::string l = level;
-        if (line.compare(i, l.size(), l) == 0) return line.size() > i + l.size();
-    }
-    return false;
-}
+using zarvo::testing::isDiagnosticLine;
 
 // Every diagnostic line is in that form, and one has the level.
 void expectDiagnosticLines(const std::string& diagnostics, const std::string& level) {
