@@ -12,11 +12,11 @@
 
 namespace {
 
-using zarvo::types::StringRewriteSystem;
+using zarvo::types::RuleList;
 
 // `rules` rules over the letters s0 ... s(symbols-1), each occurring, left sides of `width`.
-StringRewriteSystem generated(int rules, int symbols, int width) {
-    StringRewriteSystem srs;
+RuleList generated(int rules, int symbols, int width) {
+    RuleList srs;
     srs.reserve(static_cast<std::size_t>(rules));
     auto sym = [&](long i) { return "s" + std::to_string(i % symbols); };
     for (int i = 0; i < rules; ++i) {
@@ -28,25 +28,25 @@ StringRewriteSystem generated(int rules, int symbols, int width) {
     return srs;
 }
 
-const StringRewriteSystem& alphabet1000() {
-    static const StringRewriteSystem srs = generated(500, 1000, 2);  // k = 1000
+const RuleList& alphabet1000() {
+    static const RuleList srs = generated(500, 1000, 2);  // k = 1000
     return srs;
 }
-const StringRewriteSystem& splits20000() {
-    static const StringRewriteSystem srs = generated(10000, 50, 3);  // m = 20,000, |V| = 50
+const RuleList& splits20000() {
+    static const RuleList srs = generated(10000, 50, 3);  // m = 20,000, |V| = 50
     return srs;
 }
-const StringRewriteSystem& rules1000000() {
-    static const StringRewriteSystem srs = generated(1000000, 1000, 2);
+const RuleList& rules1000000() {
+    static const RuleList srs = generated(1000000, 1000, 2);
     return srs;
 }
 
-template <StringRewriteSystem (*Encode)(const StringRewriteSystem&), const StringRewriteSystem& (*Input)()>
+template <RuleList (*Encode)(const RuleList&), const RuleList& (*Input)()>
 void BM_Encode(benchmark::State& state) {
-    const StringRewriteSystem& in = Input();
+    const RuleList& in = Input();
     std::size_t rules = 0;
     for (auto _ : state) {
-        StringRewriteSystem out = Encode(in);
+        RuleList out = Encode(in);
         rules = out.size();
         benchmark::DoNotOptimize(out);
     }
@@ -70,16 +70,16 @@ ENCODING_BENCHMARK(srs2cyc, rules1000000);
 // To set the times above in proportion: a plain copy of an encoder's output (the cost of
 // the model alone, with no name chosen) and the text writer on it.
 void BM_CopyOfShift3Output(benchmark::State& state) {
-    const StringRewriteSystem out = zarvo::encoding::shift3(alphabet1000());
+    const RuleList out = zarvo::encoding::shift3(alphabet1000());
     for (auto _ : state) {
-        StringRewriteSystem copy = out;
+        RuleList copy = out;
         benchmark::DoNotOptimize(copy);
     }
 }
 BENCHMARK(BM_CopyOfShift3Output)->Unit(benchmark::kMillisecond);
 
 void BM_ShowSRSOfShift3Output(benchmark::State& state) {
-    const StringRewriteSystem out = zarvo::encoding::shift3(alphabet1000());
+    const RuleList out = zarvo::encoding::shift3(alphabet1000());
     for (auto _ : state) benchmark::DoNotOptimize(zarvo::types::showSRS(out));
 }
 BENCHMARK(BM_ShowSRSOfShift3Output)->Unit(benchmark::kMillisecond);

@@ -14,12 +14,12 @@
 namespace {
 
 using zarvo::encoding::Encoding;
-using zarvo::types::StringRewriteSystem;
+using zarvo::types::RuleList;
 
 // An upper bound of the number of symbols the encoding writes. The encodings are quadratic
 // in the alphabet or the length of a left side, so a chain of two on a small input can ask
 // for gigabytes: that is the encodings' nature, not a fault, and such inputs are skipped.
-std::size_t outputBound(Encoding e, const StringRewriteSystem& srs) {
+std::size_t outputBound(Encoding e, const RuleList& srs) {
     const std::size_t symbols = zarvo::types::no_symbs(srs);
     const std::size_t rules = srs.size();
     const std::size_t k = zarvo::types::alphabet_size(srs);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        StringRewriteSystem srs = zarvo::parser::parseSRS(text);
+        RuleList srs = zarvo::parser::parseSRS(text);
         for (Encoding e : chain) {
             if (outputBound(e, srs) > kMaxOutputSymbols) return 0;
             srs = zarvo::encoding::applyEncodings({e}, srs);

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    zarvo::types::StringRewriteSystem srs;
+    zarvo::types::RuleList srs;
     try {
         srs = zarvo::parser::parseSRS(text);
     } catch (const zarvo::Fatal&) {

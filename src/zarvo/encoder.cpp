@@ -10,7 +10,7 @@
 namespace zarvo::encoder {
 
 using encoding::Encoding;
-using types::StringRewriteSystem;
+using types::RuleList;
 
 std::optional<Format> readFormat(const std::string& word) {
     static const std::pair<const char*, Format> kWords[] = {
@@ -22,7 +22,7 @@ std::optional<Format> readFormat(const std::string& word) {
     return std::nullopt;
 }
 
-std::string formatSRS(Format f, const StringRewriteSystem& srs) {
+std::string formatSRS(Format f, const RuleList& srs) {
     switch (f) {
         case Format::SRS: return types::showSRS(srs);
         case Format::TRS: return types::showSRSAsTRS(srs, "X");
@@ -52,7 +52,7 @@ std::string derivedFileName(const std::string& input, const std::vector<Encoding
     return splitExtension(input).first + encoding::encodingInfix(encs) + "." + formatSuffix(f);
 }
 
-StringRewriteSystem readFileOrXML(const std::string& input) {
+RuleList readFileOrXML(const std::string& input) {
     std::string text = sys::readFile(input);
     if (splitExtension(input).second == ".xml") return xml_problem::readProblem(text, input);
     std::size_t bad = parser::invalidUtf8Offset(text);
@@ -65,7 +65,7 @@ std::vector<types::Rule> getXML(const std::string& input) {
     return xml_problem::readProblem(sys::readFile(input), input);
 }
 
-StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::string& input) {
+RuleList encodeFile(const std::vector<Encoding>& encs, const std::string& input) {
     return encoding::applyEncodings(encs, readFileOrXML(input));
 }
 

@@ -18,7 +18,7 @@ enum class Format { SRS, TRS, XML };
 std::optional<Format> readFormat(const std::string& word);
 
 /// The output text: showSRS, showTRS with the variable X, or Fatal for XML.
-std::string formatSRS(Format f, const types::StringRewriteSystem& srs);
+std::string formatSRS(Format f, const types::RuleList& srs);
 
 /// "srs", "trs" or "xml".
 std::string formatSuffix(Format f);
@@ -31,13 +31,13 @@ std::pair<std::string, std::string> splitExtension(const std::string& name);
 std::string derivedFileName(const std::string& input, const std::vector<encoding::Encoding>& encs, Format f);
 
 /// The system in the file: XML when the extension is exactly ".xml", plain text otherwise.
-types::StringRewriteSystem readFileOrXML(const std::string& input);
+types::RuleList readFileOrXML(const std::string& input);
 
 /// The rules of an XML problem file as pairs of symbol-name lists.
 std::vector<types::Rule> getXML(const std::string& input);
 
 /// The system in the file with the encodings applied, first one first.
-types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
+types::RuleList encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
 
 /// The format's text of the encoded input. For XML, which cannot be written, the input is
 /// only read: the format's fatal error comes before any fault of the rules in it.

@@ -11,7 +11,7 @@ namespace zarvo::encoding {
 
 namespace {
 
-types::StringRewriteSystem identity(const types::StringRewriteSystem& srs) { return srs; }
+types::RuleList identity(const types::RuleList& srs) { return srs; }
 
 struct Word {
     const char* text;
@@ -95,7 +95,7 @@ Transformation transformationOf(Encoding e) {
     return identity;  // unreachable: every value has an entry
 }
 
-types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs) {
+types::RuleList applyEncodings(const std::vector<Encoding>& list, types::RuleList srs) {
     for (Encoding e : list) {
         if (e == Encoding::NONE) continue;  // the identity; spare the copy
         srs = transformationOf(e)(srs);

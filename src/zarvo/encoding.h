@@ -28,7 +28,7 @@ std::string encodingInfix(Encoding e);
 /// The infixes of the list, concatenated in list order.
 std::string encodingInfix(const std::vector<Encoding>& list);
 
-using Transformation = types::StringRewriteSystem (*)(const types::StringRewriteSystem&);
+using Transformation = types::RuleList (*)(const types::RuleList&);
 
 struct EncodingEntry {
     Encoding key;
@@ -45,6 +45,6 @@ std::string showEncodings();
 Transformation transformationOf(Encoding e);
 
 /// Applies the encodings in list order, the first one first.
-types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs);
+types::RuleList applyEncodings(const std::vector<Encoding>& list, types::RuleList srs);
 
 }  // namespace zarvo::encoding

@@ -10,7 +10,7 @@ namespace zarvo::parser {
 
 using types::Rule;
 using types::Sequence;
-using types::StringRewriteSystem;
+using types::RuleList;
 
 // ---- characters ------------------------------------------------------------------------
 
@@ -365,7 +365,7 @@ bool acceptsEnd(State s) {
 }
 
 struct Parsed {
-    StringRewriteSystem rules;
+    RuleList rules;
     Rule current;  // the rule being read; complete once its state is left
 };
 
@@ -394,9 +394,9 @@ Parsed runGrammar(std::string_view text, bool wholeText, State start) {
 
 }  // namespace
 
-StringRewriteSystem parseSRS(std::string_view text) { return runGrammar(text, true, State::SysStart).rules; }
+RuleList parseSRS(std::string_view text) { return runGrammar(text, true, State::SysStart).rules; }
 
-StringRewriteSystem parseRules(std::string_view text) { return runGrammar(text, true, State::UStart).rules; }
+RuleList parseRules(std::string_view text) { return runGrammar(text, true, State::UStart).rules; }
 
 Rule parseRule(std::string_view text) { return runGrammar(text, false, State::RuleLeft).rules.at(0); }
 

@@ -41,9 +41,9 @@ std::vector<Token> fill(std::vector<Token> tokens);
 std::vector<Token> startLex(std::string_view text);
 
 /// The system described by a whole input text (optionally framed by "(RULES ... )").
-types::StringRewriteSystem parseSRS(std::string_view text);
+types::RuleList parseSRS(std::string_view text);
 /// A rule list, tokenised like parseSRS but without the frame.
-types::StringRewriteSystem parseRules(std::string_view text);
+types::RuleList parseRules(std::string_view text);
 /// One rule; the whole text is one line for the lexer.
 types::Rule parseRule(std::string_view text);
 /// One sequence; the whole text is one line for the lexer.

@@ -1,11 +1,155 @@
 #include "zarvo/types.h"
 
+#include <new>
+#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 
+#include "zarvo/fatal.h"
+#include "zarvo/sys/memory.h"
+
 namespace zarvo::types {
 
-std::vector<Symbol> alphabet(const StringRewriteSystem& srs) {
+// ---- symbol table ----------------------------------------------------------------------
+
+std::uint64_t SymbolTable::hashName(std::string_view name) {
+    // FNV-1a: byte by byte, so a reader can run it over a token while scanning it.
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char c : name) h = (h ^ c) * 0x100000001b3ULL;
+    return h;
+}
+
+SymbolId SymbolTable::intern(std::string_view name, std::uint64_t hash) {
+    if (2 * (size() + 1) > slots_.size()) grow();
+    const std::size_t mask = slots_.size() - 1;
+    const auto low = static_cast<std::uint32_t>(hash);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        SymbolId id = slots_[i];
+        if (id == kNoSymbol) {
+            if (size() >= kNoSymbol) throw Fatal("too many distinct symbols");
+            id = static_cast<SymbolId>(size());
+            slots_[i] = id;
+            text_.append(name);
+            start_.push_back(text_.size());
+            hash_.push_back(low);
+            return id;
+        }
+        if (hash_[id] == low && this->name(id) == name) return id;
+    }
+}
+
+SymbolId SymbolTable::find(std::string_view name) const {
+    if (slots_.empty()) return kNoSymbol;
+    const std::uint64_t hash = hashName(name);
+    const std::size_t mask = slots_.size() - 1;
+    const auto low = static_cast<std::uint32_t>(hash);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        SymbolId id = slots_[i];
+        if (id == kNoSymbol || (hash_[id] == low && this->name(id) == name)) return id;
+    }
+}
+
+void SymbolTable::grow() {
+    // The slots are indexed by the hash's low bits, which hash_ keeps for every id.
+    std::vector<SymbolId> slots(slots_.empty() ? 64 : 2 * slots_.size(), kNoSymbol);
+    const std::size_t mask = slots.size() - 1;
+    for (SymbolId id = 0; id < size(); ++id) {
+        std::size_t i = hash_[id] & mask;
+        while (slots[i] != kNoSymbol) i = (i + 1) & mask;
+        slots[i] = id;
+    }
+    slots_ = std::move(slots);
+}
+
+// ---- the compact system ----------------------------------------------------------------
+
+StringRewriteSystem::StringRewriteSystem() : table_(std::make_shared<SymbolTable>()) {}
+
+StringRewriteSystem::StringRewriteSystem(std::shared_ptr<SymbolTable> table) : table_(std::move(table)) {}
+
+StringRewriteSystem StringRewriteSystem::fromRules(const RuleList& rules) {
+    StringRewriteSystem out;
+    std::size_t symbols = 0;
+    for (const Rule& r : rules) symbols += r.lhs.size() + r.rhs.size();
+    out.reserve(rules.size(), symbols);
+    for (const Rule& r : rules) {
+        for (const Sequence* side : {&r.lhs, &r.rhs}) {
+            for (const Symbol& s : *side) out.push(out.table_->intern(s));
+            out.endSide();
+        }
+    }
+    return out;
+}
+
+RuleList StringRewriteSystem::toRules() const {
+    RuleList out;
+    out.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) {
+        Rule r;
+        for (SymbolId s : lhs(i)) r.lhs.emplace_back(name(s));
+        for (SymbolId s : rhs(i)) r.rhs.emplace_back(name(s));
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void StringRewriteSystem::reserve(std::size_t rules, std::size_t ids) {
+    // Checked against the machine's memory first: a reservation beyond it may be granted
+    // by overcommit and then end the process when it is filled.
+    const double bytes = (static_cast<double>(ids_.size()) + static_cast<double>(ids)) * sizeof(SymbolId) +
+                         (static_cast<double>(bounds_.size()) + 2.0 * static_cast<double>(rules)) * sizeof(std::uint64_t);
+    auto refuse = [&] {
+        throw Fatal("not enough memory for a system of " + std::to_string(size() + rules) + " rules and " +
+                    std::to_string(ids_.size() + ids) + " symbols");
+    };
+    if (bytes > static_cast<double>(sys::physicalMemory())) refuse();
+    try {
+        ids_.reserve(ids_.size() + ids);
+        bounds_.reserve(bounds_.size() + 2 * rules);
+    } catch (const std::bad_alloc&) {
+        refuse();
+    } catch (const std::length_error&) {
+        refuse();
+    }
+}
+
+void StringRewriteSystem::addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
+    ids_.insert(ids_.end(), lhs.begin(), lhs.end());
+    bounds_.push_back(ids_.size());
+    ids_.insert(ids_.end(), rhs.begin(), rhs.end());
+    bounds_.push_back(ids_.size());
+}
+
+void StringRewriteSystem::append(const StringRewriteSystem& other) {
+    const std::uint64_t base = ids_.size();
+    ids_.insert(ids_.end(), other.ids_.begin(), other.ids_.end());
+    bounds_.reserve(bounds_.size() + other.bounds_.size());
+    for (std::uint64_t b : other.bounds_) bounds_.push_back(base + b);
+}
+
+bool operator==(const StringRewriteSystem& a, const StringRewriteSystem& b) {
+    if (a.bounds_ != b.bounds_) return false;
+    if (a.table_ == b.table_) return a.ids_ == b.ids_;
+    for (std::size_t i = 0; i < a.ids_.size(); ++i)
+        if (a.name(a.ids_[i]) != b.name(b.ids_[i])) return false;
+    return true;
+}
+
+std::vector<SymbolId> alphabet(const StringRewriteSystem& srs) {
+    std::vector<SymbolId> result;
+    std::vector<bool> seen(srs.table().size());
+    for (SymbolId s : srs.ids()) {
+        if (!seen[s]) {
+            seen[s] = true;
+            result.push_back(s);
+        }
+    }
+    return result;
+}
+
+// ---- the text form of rules ------------------------------------------------------------
+
+std::vector<Symbol> alphabet(const RuleList& srs) {
     std::vector<Symbol> result;
     std::unordered_set<std::string_view> seen;
     auto visit = [&](const Sequence& side) {
@@ -190,7 +334,7 @@ std::size_t joinedLength(const Sequence& seq) {
 
 }  // namespace
 
-std::string showSRS(const StringRewriteSystem& srs) {
+std::string showSRS(const RuleList& srs) {
     std::size_t length = 9;  // "(RULES \n" and ")"
     for (const Rule& r : srs) length += joinedLength(r.lhs) + joinedLength(r.rhs) + 6;  // " -> " and ",\n"
     std::string out;
@@ -216,7 +360,7 @@ Term sequenceToTerm(const Sequence& seq, const Term& innermost) {
     return cur;
 }
 
-std::vector<TermRule> srsToTRS(const StringRewriteSystem& srs, const Term& innermost) {
+std::vector<TermRule> srsToTRS(const RuleList& srs, const Term& innermost) {
     std::vector<TermRule> out;
     out.reserve(srs.size());
     for (const Rule& r : srs) out.push_back({sequenceToTerm(r.lhs, innermost), sequenceToTerm(r.rhs, innermost)});
@@ -250,7 +394,7 @@ void appendChain(std::string& out, const Sequence& side, const std::string& var)
 
 }  // namespace
 
-std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var) {
+std::string showSRSAsTRS(const RuleList& srs, const std::string& var) {
     std::size_t length = 14 + var.size();  // "(VAR v)\n(RULES\n" and "\n)\n"
     for (const Rule& r : srs) {
         for (const Sequence* side : {&r.lhs, &r.rhs}) {
@@ -275,23 +419,23 @@ std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var)
 
 // ---- statistics ------------------------------------------------------------------------
 
-std::size_t alphabet_size(const StringRewriteSystem& srs) { return alphabet(srs).size(); }
+std::size_t alphabet_size(const RuleList& srs) { return alphabet(srs).size(); }
 
-std::size_t no_rules(const StringRewriteSystem& srs) { return srs.size(); }
+std::size_t no_rules(const RuleList& srs) { return srs.size(); }
 
-std::size_t no_symbs(const StringRewriteSystem& srs) {
+std::size_t no_symbs(const RuleList& srs) {
     std::size_t n = 0;
     for (const Rule& r : srs) n += r.lhs.size() + r.rhs.size();
     return n;
 }
 
-bool hasEmptyLHS(const StringRewriteSystem& srs) {
+bool hasEmptyLHS(const RuleList& srs) {
     for (const Rule& r : srs)
         if (r.lhs.empty()) return true;
     return false;
 }
 
-bool hasEmptyRHS(const StringRewriteSystem& srs) {
+bool hasEmptyRHS(const RuleList& srs) {
     for (const Rule& r : srs)
         if (r.rhs.empty()) return true;
     return false;

@@ -1,16 +1,120 @@
-// The rewrite-system model shared by every module: symbols, sequences, rules and systems,
-// the term form of a system, its two text forms and the statistics of statistic mode.
-// Everything here is a pure function; nothing reads or writes files.
+// The rewrite-system model shared by every module: the symbol table, the compact system,
+// the text-form rules used at the edges, the term form of a system, its two text forms and
+// the statistics of statistic mode. Nothing here reads or writes files.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarvo::types {
 
-using Symbol = std::string;             // one letter; equal texts are the same letter
-using Sequence = std::vector<Symbol>;   // a string over the alphabet, possibly empty
+// ---- the compact model -----------------------------------------------------------------
+
+/// A symbol: a dense index into one SymbolTable.
+using SymbolId = std::uint32_t;
+inline constexpr SymbolId kNoSymbol = UINT32_MAX;
+
+/// Every symbol text once, each with a dense id in order of first interning, so the alphabet
+/// of a freshly read system is the range 0 .. size()-1. The texts live back to back in one
+/// buffer; ids never change, the table only grows.
+class SymbolTable {
+public:
+    /// The hash intern() uses; a reader may compute it while it scans the text.
+    static std::uint64_t hashName(std::string_view name);
+
+    /// The id of the text, added when it is new.
+    SymbolId intern(std::string_view name) { return intern(name, hashName(name)); }
+    /// As above with hash == hashName(name).
+    SymbolId intern(std::string_view name, std::uint64_t hash);
+    /// The id of the text, or kNoSymbol.
+    SymbolId find(std::string_view name) const;
+
+    std::string_view name(SymbolId id) const {
+        return std::string_view(text_).substr(start_[id], start_[id + 1] - start_[id]);
+    }
+    std::size_t size() const { return start_.size() - 1; }
+
+private:
+    void grow();
+
+    std::string text_;                          // all names back to back
+    std::vector<std::uint64_t> start_{0};       // name i is text_[start_[i], start_[i+1])
+    std::vector<std::uint32_t> hash_;           // low bits of each name's hash, for rehashing
+    std::vector<SymbolId> slots_;               // open addressing, kNoSymbol marks a free slot
+};
+
+struct Rule;
+using Symbol = std::string;             // one letter as text; equal texts are the same letter
+using Sequence = std::vector<Symbol>;   // a string over the alphabet as texts, possibly empty
+using RuleList = std::vector<Rule>;     // a system as texts: the edge form for tests and small callers
+
+/// A string rewriting system: its rules in the order read, duplicates kept, as flat arrays of
+/// symbol ids (every side of every rule back to back, left side first) with side bounds, so
+/// a rule costs no allocation. The table is shared: an encoding's result uses its input's
+/// table and adds its fresh names to it, so a chain of encodings interns into one table.
+class StringRewriteSystem {
+public:
+    /// An empty system over a new table.
+    StringRewriteSystem();
+    /// An empty system over the given table.
+    explicit StringRewriteSystem(std::shared_ptr<SymbolTable> table);
+
+    /// The rules as texts, interned into a new table in order of first occurrence.
+    static StringRewriteSystem fromRules(const RuleList& rules);
+    /// The rules as texts.
+    RuleList toRules() const;
+
+    SymbolTable& table() const { return *table_; }
+    const std::shared_ptr<SymbolTable>& sharedTable() const { return table_; }
+    std::string_view name(SymbolId id) const { return table_->name(id); }
+
+    /// The number of rules.
+    std::size_t size() const { return bounds_.size() / 2; }
+    bool empty() const { return size() == 0; }
+    std::span<const SymbolId> lhs(std::size_t rule) const { return side(2 * rule); }
+    std::span<const SymbolId> rhs(std::size_t rule) const { return side(2 * rule + 1); }
+    /// Every side's ids back to back, rule by rule, left side first.
+    std::span<const SymbolId> ids() const { return ids_; }
+
+    /// Room for `rules` more rules holding `ids` more symbols in all. Fatal with a message
+    /// that says so when that much memory cannot be had, before anything is filled.
+    void reserve(std::size_t rules, std::size_t ids);
+
+    /// Appends one rule.
+    void addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs);
+    void addRule(std::initializer_list<SymbolId> lhs, std::initializer_list<SymbolId> rhs) {
+        addRule(std::span<const SymbolId>(lhs.begin(), lhs.size()), std::span<const SymbolId>(rhs.begin(), rhs.size()));
+    }
+    /// Builds a rule symbol by symbol: push the left side, endSide(), the right side, endSide().
+    void push(SymbolId s) { ids_.push_back(s); }
+    void endSide() { bounds_.push_back(ids_.size()); }
+    /// Appends every rule of `other`, which must share this system's table.
+    void append(const StringRewriteSystem& other);
+
+    /// The same rules, compared by text (the tables may differ).
+    friend bool operator==(const StringRewriteSystem& a, const StringRewriteSystem& b);
+
+private:
+    std::span<const SymbolId> side(std::size_t k) const {
+        std::size_t from = k == 0 ? 0 : bounds_[k - 1];
+        return std::span<const SymbolId>(ids_).subspan(from, bounds_[k] - from);
+    }
+
+    std::shared_ptr<SymbolTable> table_;
+    std::vector<SymbolId> ids_;
+    std::vector<std::uint64_t> bounds_;  // end of side k in ids_; side 2i is rule i's left side
+};
+
+/// The distinct symbols in order of first occurrence (rule by rule, left side first).
+std::vector<SymbolId> alphabet(const StringRewriteSystem& srs);
+
+// ---- the text form of rules, at the edges ------------------------------------------------
 
 struct Rule {
     Sequence lhs;
@@ -18,10 +122,8 @@ struct Rule {
     friend bool operator==(const Rule&, const Rule&) = default;
 };
 
-using StringRewriteSystem = std::vector<Rule>;  // in the order read, duplicates kept
-
 /// The distinct symbols in order of first occurrence (rule by rule, left side first).
-std::vector<Symbol> alphabet(const StringRewriteSystem& srs);
+std::vector<Symbol> alphabet(const RuleList& srs);
 
 /// A first-order term: Fn (name, arguments) or Var (name).
 /// Copying, comparing and destroying never recurse, so chains of a million symbols are safe.
@@ -54,13 +156,13 @@ struct TermRule {
 };
 
 /// The plain SRS text form: "(RULES \n", one "l -> r,\n" per rule, then ")" (no line feed).
-std::string showSRS(const StringRewriteSystem& srs);
+std::string showSRS(const RuleList& srs);
 /// The symbols joined by one blank.
 std::string showSequence(const Sequence& seq);
 /// a1(a2(...an(t)...)); t itself for the empty sequence.
 Term sequenceToTerm(const Sequence& seq, const Term& innermost);
 /// One term rule per rule, both sides built around the same innermost term.
-std::vector<TermRule> srsToTRS(const StringRewriteSystem& srs, const Term& innermost);
+std::vector<TermRule> srsToTRS(const RuleList& srs, const Term& innermost);
 /// name, or name(arg1,arg2,...) with no blanks.
 std::string showTerm(const Term& t);
 /// "(VAR v)\n(RULES\n", "   l -> r\n" per rule, "\n)\n".
@@ -68,12 +170,12 @@ std::string showTRS(const std::vector<TermRule>& rules, const std::string& var);
 
 /// The same text as showTRS(srsToTRS(srs, Var v), v), written straight from the sequences:
 /// the terms of a string rewriting system are chains, so nothing needs to be built.
-std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var);
+std::string showSRSAsTRS(const RuleList& srs, const std::string& var);
 
-std::size_t alphabet_size(const StringRewriteSystem& srs);
-std::size_t no_rules(const StringRewriteSystem& srs);
-std::size_t no_symbs(const StringRewriteSystem& srs);
-bool hasEmptyLHS(const StringRewriteSystem& srs);
-bool hasEmptyRHS(const StringRewriteSystem& srs);
+std::size_t alphabet_size(const RuleList& srs);
+std::size_t no_rules(const RuleList& srs);
+std::size_t no_symbs(const RuleList& srs);
+bool hasEmptyLHS(const RuleList& srs);
+bool hasEmptyRHS(const RuleList& srs);
 
 }  // namespace zarvo::types

@@ -18,7 +18,7 @@ namespace zarvo::xml_problem {
 
 using types::Rule;
 using types::Sequence;
-using types::StringRewriteSystem;
+using types::RuleList;
 
 namespace {
 
@@ -201,7 +201,7 @@ const xmlNode* theRules(const xmlNode* root, const xmlNode*& trsOut) {
     return rules;
 }
 
-StringRewriteSystem readDocument(const xmlDoc* doc) {
+RuleList readDocument(const xmlDoc* doc) {
     const xmlNode* trs = nullptr;
     const xmlNode* rules = theRules(doc ? xmlDocGetRootElement(doc) : nullptr, trs);
 
@@ -217,7 +217,7 @@ StringRewriteSystem readDocument(const xmlDoc* doc) {
     for (const xmlNode* group : childrenNamed(rules, "relrules"))
         for (const xmlNode* rule : childrenNamed(group, "rule")) ruleElements.push_back(rule);
 
-    StringRewriteSystem srs;
+    RuleList srs;
     for (const xmlNode* rule : ruleElements) {
         std::vector<TermRef> lhs = sideTerms(rule, "lhs");
         std::vector<TermRef> rhs = sideTerms(rule, "rhs");
@@ -235,7 +235,7 @@ StringRewriteSystem readDocument(const xmlDoc* doc) {
 
 }  // namespace
 
-StringRewriteSystem readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics) {
+RuleList readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics) {
     std::size_t bad = parser::invalidUtf8Offset(text);
     if (bad != std::string::npos)
         throw Fatal("cannot read " + name + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
@@ -249,7 +249,7 @@ StringRewriteSystem readProblem(const std::string& text, const std::string& name
     return readDocument(doc.get());
 }
 
-StringRewriteSystem readProblem(const std::string& text, const std::string& name) {
+RuleList readProblem(const std::string& text, const std::string& name) {
     return readProblem(text, name, std::cerr);
 }
 

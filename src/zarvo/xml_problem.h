@@ -17,9 +17,9 @@ namespace zarvo::xml_problem {
 /// relative rules. Fatal with "no TRS", "more than one TRS", "cannot handle theories" or
 /// "not an SRS" (in that precedence), or when the text is not valid UTF-8. The XML reader's
 /// diagnostics ("<name>:<line>: <level>: <message>") go to `diagnostics` before any throw.
-types::StringRewriteSystem readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics);
+types::RuleList readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics);
 
 /// As above, with the diagnostics on standard error.
-types::StringRewriteSystem readProblem(const std::string& text, const std::string& name);
+types::RuleList readProblem(const std::string& text, const std::string& name);
 
 }  // namespace zarvo::xml_problem

@@ -42,7 +42,7 @@ TEST(EncodingWords, InfixesAndNames) {
 TEST(EncodingTable, OrderAndIdentity) {
     const Encoding order[] = {Encoding::NONE, Encoding::SRSCYC, Encoding::ROTATE, Encoding::SPLIT, Encoding::SHIFT, Encoding::SPLIT2};
     for (std::size_t i = 0; i < encodings.size(); ++i) EXPECT_EQ(encodings[i].key, order[i]);
-    zarvo::types::StringRewriteSystem srs = {{{"a"}, {"b"}}};
+    zarvo::types::RuleList srs = {{{"a"}, {"b"}}};
     EXPECT_EQ(transformationOf(Encoding::NONE)(srs), srs);
     EXPECT_EQ(applyEncodings({Encoding::NONE, Encoding::NONE}, srs), srs);
     EXPECT_EQ(applyEncodings({}, srs), srs);
@@ -126,7 +126,7 @@ TEST_F(EncoderFiles, EncodeAndWriteOutfileRefusesTheInput) {
 
 TEST_F(EncoderFiles, InputsEndingInXmlAreReadAsXml) {
     put("in.XML", "a -> b\n");
-    EXPECT_EQ(readFileOrXML("in.XML"), (zarvo::types::StringRewriteSystem{{{"a"}, {"b"}}}));
+    EXPECT_EQ(readFileOrXML("in.XML"), (zarvo::types::RuleList{{{"a"}, {"b"}}}));
     EXPECT_THROW(readFileOrXML("missing.srs"), zarvo::Fatal);
 }
 

@@ -75,7 +75,7 @@ TEST(Rotate2, NamesInUseLengthenCopiesAndMarkers) {
 }
 
 TEST(Rotate2, AnEmptySymbolIsAnInternalError) {
-    zarvo::types::StringRewriteSystem system = {{{"a"}, {"", "b"}}};
+    zarvo::types::RuleList system = {{{"a"}, {"", "b"}}};
     EXPECT_EQ(fatalMessage([&] { rotate2(system); }), "<internal error>: get called with []");
 }
 

@@ -107,7 +107,7 @@ TEST(Shift3, NamesInUseLengthenCopiesAndMarkers) {
 }
 
 TEST(Shift3, AnEmptySymbolIsAnInternalError) {
-    zarvo::types::StringRewriteSystem system = {{{"a"}, {"", "a"}}};
+    zarvo::types::RuleList system = {{{"a"}, {"", "a"}}};
     EXPECT_EQ(fatalMessage([&] { shift3(system); }), "<internal error>: get called with []");
 }
 

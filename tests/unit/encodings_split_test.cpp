@@ -130,7 +130,7 @@ TEST(Split, MarkerAndCopyOfASymbolSpelledLikeAMarkerDiffer) {
 TEST(Split, TheTenthSplitMeetsASymbolRight10) {
     // Nine splits leave Right10 alone; ten make the marker ARight10.
     auto markerOfLastSplit = [](int splits) {
-        zarvo::types::StringRewriteSystem system = {{zarvo::types::Sequence(splits + 1, "Right10"), {}}};
+        zarvo::types::RuleList system = {{zarvo::types::Sequence(splits + 1, "Right10"), {}}};
         auto out = split2(system);
         return out[static_cast<std::size_t>(splits) - 1].rhs.back();
     };
@@ -140,7 +140,7 @@ TEST(Split, TheTenthSplitMeetsASymbolRight10) {
 }
 
 TEST(Split, AnEmptySymbolIsCopiedLikeAnyOther) {
-    zarvo::types::StringRewriteSystem system = {{{"", "A"}, {}}};
+    zarvo::types::RuleList system = {{{"", "A"}, {}}};
     EXPECT_EQ(ruleLines(split(system)),
               "Begin A -> Wait Right1\n"
               "Right1  End -> Left End\n"

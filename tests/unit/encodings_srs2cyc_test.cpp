@@ -57,7 +57,7 @@ TEST(Srs2cyc, RulesApplyInFrontOfTheMarkerL) {
 }
 
 TEST(Srs2cyc, AnEmptySymbolFailsWithFreshWithEmpty) {
-    zarvo::types::StringRewriteSystem system = {{{"a", "b"}, {"b"}}, {{"c"}, {""}}};
+    zarvo::types::RuleList system = {{{"a", "b"}, {"b"}}, {{"c"}, {""}}};
     EXPECT_EQ(fatalMessage([&] { srs2cyc(system); }), "fresh with []");
 }
 

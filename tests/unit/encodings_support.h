@@ -13,10 +13,10 @@
 namespace zarvo::testing {
 
 /// The system written in the plain text form.
-inline types::StringRewriteSystem srs(const std::string& text) { return parser::parseSRS(text); }
+inline types::RuleList srs(const std::string& text) { return parser::parseSRS(text); }
 
 /// One line "l -> r\n" per rule, symbols joined by single blanks.
-inline std::string ruleLines(const types::StringRewriteSystem& system) {
+inline std::string ruleLines(const types::RuleList& system) {
     std::string out;
     for (const types::Rule& r : system) out += types::showSequence(r.lhs) + " -> " + types::showSequence(r.rhs) + "\n";
     return out;
@@ -34,14 +34,14 @@ inline std::string fatalMessage(const std::function<void()>& call) {
 
 /// A system of `rules` rules with sides of 0 to maxSide symbols out of `symbols` letters
 /// named s0, s1, ...; the same seed gives the same system.
-inline types::StringRewriteSystem generated(unsigned seed, int rules, int symbols, int maxSide) {
+inline types::RuleList generated(unsigned seed, int rules, int symbols, int maxSide) {
     std::mt19937 rng(seed);
     auto side = [&] {
         types::Sequence seq(std::uniform_int_distribution<int>(0, maxSide)(rng));
         for (auto& s : seq) s = "s" + std::to_string(std::uniform_int_distribution<int>(0, symbols - 1)(rng));
         return seq;
     };
-    types::StringRewriteSystem out;
+    types::RuleList out;
     for (int i = 0; i < rules; ++i) {
         types::Sequence lhs = side();
         out.push_back({lhs, side()});

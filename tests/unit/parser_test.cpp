@@ -10,7 +10,7 @@ namespace {
 
 using namespace zarvo::parser;
 using zarvo::types::Rule;
-using zarvo::types::StringRewriteSystem;
+using zarvo::types::RuleList;
 
 // The fault message of parseSRS, or "" when the text is accepted.
 std::string faultOf(const std::string& text) {
@@ -26,9 +26,9 @@ TEST(Parser, AcceptedTexts) {
     struct Case {
         const char* name;
         std::string text;
-        StringRewriteSystem expected;
+        RuleList expected;
     };
-    const StringRewriteSystem two = {{{"a", "b"}, {"b", "a"}}, {{"c"}, {"d"}}};
+    const RuleList two = {{{"a", "b"}, {"b", "a"}}, {{"c"}, {"d"}}};
     const Case cases[] = {
         {"two lines", "a b -> b a\nc -> d\n", two},
         {"one line with a comma", "a b -> b a, c -> d", two},
@@ -122,12 +122,12 @@ TEST(Parser, FurtherEntryPoints) {
     EXPECT_EQ(parseRule(" -> "), (Rule{{}, {}}));
     EXPECT_THROW(parseRule("a b"), zarvo::Fatal);
     EXPECT_THROW(parseSequence("a -> b"), zarvo::Fatal);
-    EXPECT_EQ(parseRules("a -> b\nc -> d"), (StringRewriteSystem{{{"a"}, {"b"}}, {{"c"}, {"d"}}}));
+    EXPECT_EQ(parseRules("a -> b\nc -> d"), (RuleList{{{"a"}, {"b"}}, {{"c"}, {"d"}}}));
     EXPECT_THROW(parseRules("(RULES a -> b)"), zarvo::Fatal);
 }
 
 TEST(Parser, RoundTripOfTheWriter) {
-    const StringRewriteSystem srs = {{{"a", "b"}, {"b", "a"}}, {{}, {"c"}}, {{"d"}, {}}, {{}, {}}, {{"\xCE\xB1"}, {"x1"}}};
+    const RuleList srs = {{{"a", "b"}, {"b", "a"}}, {{}, {"c"}}, {{"d"}, {}}, {{}, {}}, {{"\xCE\xB1"}, {"x1"}}};
     EXPECT_EQ(parseSRS(zarvo::types::showSRS(srs)), srs);
 }
 
@@ -140,7 +140,7 @@ TEST(Parser, LongRuleDoesNotRecurse) {
     std::string text;
     for (int i = 0; i < 1000000; ++i) text += "a ";
     text += "-> b";
-    StringRewriteSystem srs = parseSRS(text);
+    RuleList srs = parseSRS(text);
     ASSERT_EQ(srs.size(), 1u);
     EXPECT_EQ(srs[0].lhs.size(), 1000000u);
 }

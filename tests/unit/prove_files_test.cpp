@@ -132,7 +132,7 @@ TEST(ProveHelpers, DropSuffix) {
     EXPECT_EQ(dropSuffix(V{3, 2}, V{1, 2, 3}), (V{1, 2, 3}));
 }
 
-zarvo::types::StringRewriteSystem reversed(const zarvo::types::StringRewriteSystem& srs) {
+zarvo::types::RuleList reversed(const zarvo::types::RuleList& srs) {
     return {srs.rbegin(), srs.rend()};
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 using namespace zarvo::types;
 
-StringRewriteSystem abba() { return {{{"a", "b"}, {"b", "a"}}, {{"c"}, {}}}; }
+RuleList abba() { return {{{"a", "b"}, {"b", "a"}}, {{"c"}, {}}}; }
 
 TEST(TextForms, ShowSRS) {
     EXPECT_EQ(showSRS(abba()), "(RULES \na b -> b a,\nc -> ,\n)");
@@ -22,9 +22,9 @@ TEST(TextForms, ShowTRS) {
 }
 
 TEST(TextForms, DirectTermFormEqualsTheTermWriter) {
-    const StringRewriteSystem systems[] = {
+    const RuleList systems[] = {
         {}, abba(), {{{}, {}}}, {{{"a", "b", "c"}, {}}, {{}, {"\xCE\xB1", "b"}}, {{"x"}, {"x"}}}};
-    for (const StringRewriteSystem& srs : systems) {
+    for (const RuleList& srs : systems) {
         SCOPED_TRACE(showSRS(srs));
         for (const char* var : {"X", "var"}) {
             std::string direct = showSRSAsTRS(srs, var);
@@ -52,7 +52,7 @@ TEST(Terms, DeepChainsCopyCompareAndDieWithoutRecursion) {
 }
 
 TEST(Statistics, CountSymbolsRulesAndEmptySides) {
-    StringRewriteSystem srs = {{{"b", "a"}, {"c"}}, {{}, {"a", "d"}}, {{"a"}, {}}};
+    RuleList srs = {{{"b", "a"}, {"c"}}, {{}, {"a", "d"}}, {{"a"}, {}}};
     EXPECT_EQ(alphabet(srs), (std::vector<Symbol>{"b", "a", "c", "d"}));
     EXPECT_EQ(alphabet_size(srs), 4u);
     EXPECT_EQ(no_rules(srs), 3u);

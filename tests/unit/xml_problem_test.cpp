@@ -14,10 +14,10 @@
 
 namespace {
 
-using zarvo::types::StringRewriteSystem;
+using zarvo::types::RuleList;
 
 struct Outcome {
-    std::optional<StringRewriteSystem> srs;  // when the reading succeeded
+    std::optional<RuleList> srs;  // when the reading succeeded
     std::string fatal;                       // the message otherwise
     std::string diagnostics;
 };
@@ -79,7 +79,7 @@ TEST(XmlProblem, ReadsTheAcceptedStructure) {
         "</problem>\n";
     Outcome o = read(text);
     ASSERT_TRUE(o.srs) << o.fatal;
-    EXPECT_EQ(*o.srs, (StringRewriteSystem{{{"a"}, {"b", "c"}}, {{}, {"a"}}, {{"c"}, {}}}));
+    EXPECT_EQ(*o.srs, (RuleList{{{"a"}, {"b", "c"}}, {{}, {"a"}}, {{"c"}, {}}}));
     EXPECT_EQ(o.diagnostics, "");
 }
 
@@ -90,7 +90,7 @@ TEST(XmlProblem, RelativeRulesFollowAllStrictRules) {
                         "</relrules>" + rule(chain({"s2"}), chain({}));
     Outcome o = read(problem(rules));
     ASSERT_TRUE(o.srs) << o.fatal;
-    EXPECT_EQ(*o.srs, (StringRewriteSystem{{{"s1"}, {}}, {{"s2"}, {}}, {{"r1"}, {}}, {{"r2"}, {}}, {{"r3"}, {}}}));
+    EXPECT_EQ(*o.srs, (RuleList{{{"s1"}, {}}, {{"s2"}, {}}, {{"r1"}, {}}, {{"r2"}, {}}, {{"r3"}, {}}}));
 }
 
 TEST(XmlProblem, NamesAreTakenExactly) {
@@ -113,7 +113,7 @@ TEST(XmlProblem, NamesAreTakenExactly) {
         text.insert(text.find("<problem"), c.dtd);
         Outcome o = read(text);
         ASSERT_TRUE(o.srs) << o.fatal;
-        EXPECT_EQ(*o.srs, (StringRewriteSystem{{{c.expected}, {}}}));
+        EXPECT_EQ(*o.srs, (RuleList{{{c.expected}, {}}}));
     }
 }
 
@@ -122,7 +122,7 @@ TEST(XmlProblem, EncodingLabelDoesNotReinterpretTheText) {
     std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + problem(rule(chain({"\xc3\xa9"}), chain({})));
     Outcome o = read(text);
     ASSERT_TRUE(o.srs) << o.fatal;
-    EXPECT_EQ(*o.srs, (StringRewriteSystem{{{"\xc3\xa9"}, {}}}));
+    EXPECT_EQ(*o.srs, (RuleList{{{"\xc3\xa9"}, {}}}));
 }
 
 TEST(XmlProblem, RulesWithoutAUsableSideAreSkipped) {
@@ -134,7 +134,7 @@ TEST(XmlProblem, RulesWithoutAUsableSideAreSkipped) {
                         kRuleAB;
     Outcome o = read(problem(rules));
     ASSERT_TRUE(o.srs) << o.fatal;
-    EXPECT_EQ(*o.srs, (StringRewriteSystem{{{"a"}, {"b"}}}));
+    EXPECT_EQ(*o.srs, (RuleList{{{"a"}, {"b"}}}));
 }
 
 TEST(XmlProblem, EveryCombinationOfSideTermsIsARule) {
@@ -142,7 +142,7 @@ TEST(XmlProblem, EveryCombinationOfSideTermsIsARule) {
     std::string twoNames = "<funapp><name>p</name><name>q</name><arg><var>x</var></arg></funapp>";
     Outcome o = read(problem(rule(twoNames, chain({"r"}) + "<var>x</var>")));
     ASSERT_TRUE(o.srs) << o.fatal;
-    EXPECT_EQ(*o.srs, (StringRewriteSystem{{{"p"}, {"r"}}, {{"p"}, {}}, {{"q"}, {"r"}}, {{"q"}, {}}}));
+    EXPECT_EQ(*o.srs, (RuleList{{{"p"}, {"r"}}, {{"p"}, {}}, {{"q"}, {"r"}}, {{"q"}, {}}}));
 }
 
 TEST(XmlProblem, FailuresAndTheirPrecedence) {
@@ -241,13 +241,13 @@ std::string withDtd(const std::string& rules) {
 TEST(XmlProblem, DocumentTypeDeclarationValidates) {
     Outcome valid = read(withDtd("&ab;" + kRuleAB));
     ASSERT_TRUE(valid.srs) << valid.fatal;
-    EXPECT_EQ(*valid.srs, (StringRewriteSystem{{{"a"}, {"b"}}, {{"a"}, {"b"}}}));
+    EXPECT_EQ(*valid.srs, (RuleList{{{"a"}, {"b"}}, {{"a"}, {"b"}}}));
     EXPECT_EQ(valid.diagnostics, "");
 
     // Validity errors are reported, and the document is still read.
     Outcome invalid = read(withDtd(kRuleAB + "<rule><lhs>" + chain({"c"}) + "</lhs><bogus/></rule>"));
     ASSERT_TRUE(invalid.srs) << invalid.fatal;
-    EXPECT_EQ(*invalid.srs, (StringRewriteSystem{{{"a"}, {"b"}}}));
+    EXPECT_EQ(*invalid.srs, (RuleList{{{"a"}, {"b"}}}));
     expectDiagnosticLines(invalid.diagnostics, "error");
     const std::string problemLine = std::to_string(std::count(kDtd.begin(), kDtd.end(), '\n') + 1);
     EXPECT_NE(invalid.diagnostics.find("in.xml:" + problemLine + ": error: "), std::string::npos)
@@ -302,7 +302,7 @@ TEST(XmlProblem, DeepChainsAreReadWithAndWithoutDocumentType) {
         std::string rules = rule(chain(symbols), "<var>x</var>") + rule("<var>x</var>", chain({"t"}));
         Outcome o = read(declared ? withDtd(rules) : problem(rules));
         ASSERT_TRUE(o.srs) << o.fatal;
-        EXPECT_EQ(*o.srs, (StringRewriteSystem{{symbols, {}}, {{}, {"t"}}}));
+        EXPECT_EQ(*o.srs, (RuleList{{symbols, {}}, {{}, {"t"}}}));
         EXPECT_EQ(o.diagnostics, "");
     }
 }
@@ -321,7 +321,7 @@ TEST(XmlProblem, DeepReplacementTextIsRefusedWithoutCrashing) {
                           problem(rule("&c;", "&c;"));
     Outcome ok = read(shallow);
     ASSERT_TRUE(ok.srs) << ok.fatal;
-    EXPECT_EQ(*ok.srs, (StringRewriteSystem{{{"a", "b"}, {"a", "b"}}}));
+    EXPECT_EQ(*ok.srs, (RuleList{{{"a", "b"}, {"a", "b"}}}));
 }
 
 TEST(XmlProblem, LeavesLibxml2AsItFoundIt) {

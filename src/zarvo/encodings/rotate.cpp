@@ -9,7 +9,7 @@ namespace zarvo::encoding {
 
 using types::Rule;
 using types::Sequence;
-using types::StringRewriteSystem;
+using types::RuleList;
 using types::Symbol;
 using tools::rule;
 
@@ -21,7 +21,7 @@ const std::vector<std::string> kMarkers = {"begin", "end",      "rewrite", "cut"
 
 }  // namespace
 
-StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
+RuleList rotate2(const RuleList& srs) {
     const std::vector<Symbol> V = types::alphabet(srs);
     const CopyLevels levels(V, "ABCD", kMarkers, 'E', "ZARVO/Encoding/Rotate");
     auto marker = [&](const char* name) -> const Symbol& { return levels.get(0, name); };
@@ -42,7 +42,7 @@ StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
         aD[j] = &levels.get(5, V[j]);
     }
 
-    StringRewriteSystem out;
+    RuleList out;
     out.reserve(k * k + 8 * k + 5 + srs.size());
     out.push_back(rule({begin, end}, {rewrite, end}));
     for (std::size_t j = 0; j < k; ++j) out.push_back(rule({begin, *a[j]}, {rotate, cut, *aC[j], guess}));
@@ -64,14 +64,14 @@ StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
     return out;
 }
 
-StringRewriteSystem rotate(const StringRewriteSystem& srs) {
+RuleList rotate(const RuleList& srs) {
     const std::vector<Symbol> V = types::alphabet(srs);
     std::vector<std::string> wanted(kMarkers.begin(), kMarkers.end() - 1);  // no finish2
     const tools::FreshNames names(V, std::move(wanted), tools::kNotFound);
     const Symbol &begin = names[0], &end = names[1], &rewrite = names[2], &cut = names[3], &guess = names[4];
     const Symbol &rotate = names[5], &moveleft = names[6], &goright = names[7], &wait = names[8], &finish = names[9];
 
-    StringRewriteSystem out;
+    RuleList out;
     out.reserve(V.size() * V.size() + 8 * V.size() + 5 + srs.size());
     out.push_back(rule({begin, end}, {rewrite, end}));
     for (const Symbol& a : V) out.push_back(rule({begin, a}, {rotate, cut, a, guess}));

@@ -6,8 +6,8 @@
 namespace zarvo::encoding {
 
 /// The transformation of ROTATE.
-types::StringRewriteSystem rotate2(const types::StringRewriteSystem& srs);
+types::RuleList rotate2(const types::RuleList& srs);
 /// An earlier variant without copy levels; nothing in the tool calls it.
-types::StringRewriteSystem rotate(const types::StringRewriteSystem& srs);
+types::RuleList rotate(const types::RuleList& srs);
 
 }  // namespace zarvo::encoding

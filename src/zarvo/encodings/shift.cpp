@@ -10,7 +10,7 @@ namespace zarvo::encoding {
 
 using types::Rule;
 using types::Sequence;
-using types::StringRewriteSystem;
+using types::RuleList;
 using types::Symbol;
 using tools::rule;
 
@@ -18,7 +18,7 @@ namespace {
 
 // The longest left side, 0 when there is none: the empty system is a valid input, and
 // taking n = 0 gives it a result instead of failing on the maximum of nothing.
-std::size_t longestLeftSide(const StringRewriteSystem& srs) {
+std::size_t longestLeftSide(const RuleList& srs) {
     std::size_t n = 0;
     for (const Rule& r : srs) n = std::max(n, r.lhs.size());
     return n;
@@ -36,7 +36,7 @@ Sequence between(const Symbol& first, const Symbol& repeated, std::size_t count,
 
 }  // namespace
 
-StringRewriteSystem shift3(const StringRewriteSystem& srs) {
+RuleList shift3(const RuleList& srs) {
     const std::vector<Symbol> V = types::alphabet(srs);
     const CopyLevels levels(V, "XY", {"B", "W", "M", "V", "R", "L", "D", "E"}, 'Z', "ZARVO/Encoding/Shift");
     auto marker = [&](const char* name) -> const Symbol& { return levels.get(0, name); };
@@ -54,7 +54,7 @@ StringRewriteSystem shift3(const StringRewriteSystem& srs) {
     }
     const std::size_t n = longestLeftSide(srs);
 
-    StringRewriteSystem out;
+    RuleList out;
     out.reserve((k + 2) * (k + 2) + srs.size());
     out.push_back({{B}, between(W, M, n > 1 ? n - 1 : 0, Vm)});
     out.push_back(rule({M}, {}));
@@ -70,7 +70,7 @@ StringRewriteSystem shift3(const StringRewriteSystem& srs) {
     return out;
 }
 
-StringRewriteSystem shift(const StringRewriteSystem& srs) {
+RuleList shift(const RuleList& srs) {
     const std::vector<Symbol> V = types::alphabet(srs);
     std::vector<std::string> wanted = {"B", "M", "E"};
     for (const Symbol& a : V) wanted.push_back("R" + a);
@@ -82,7 +82,7 @@ StringRewriteSystem shift(const StringRewriteSystem& srs) {
     const std::size_t n = longestLeftSide(srs);
     const std::size_t ms = n > 0 ? n - 1 : 0;
 
-    StringRewriteSystem out;
+    RuleList out;
     out.reserve(srs.size() + 2 * k + 1 + k * n + k * k);
     for (const Rule& r : srs) {
         Sequence rhs;
@@ -101,7 +101,7 @@ StringRewriteSystem shift(const StringRewriteSystem& srs) {
     return out;
 }
 
-StringRewriteSystem shift2(const StringRewriteSystem& srs) {
+RuleList shift2(const RuleList& srs) {
     const std::vector<Symbol> V = types::alphabet(srs);
     const tools::FreshNames names(V, {"B", "M", "E", "W", "R", "L", "S"}, tools::kNotFound);
     const Symbol &B = names[0], &M = names[1], &E = names[2], &W = names[3];
@@ -110,7 +110,7 @@ StringRewriteSystem shift2(const StringRewriteSystem& srs) {
     const std::size_t ms = n > 0 ? n - 1 : 0;
     const std::size_t k = V.size();
 
-    StringRewriteSystem out;
+    RuleList out;
     out.reserve(srs.size() + 5 * k + k * k + 3);
     for (const Rule& r : srs) out.push_back({tools::prepend(L, r.lhs), tools::prepend(R, r.rhs)});
     for (const Symbol& a : V) {

@@ -6,9 +6,9 @@
 namespace zarvo::encoding {
 
 /// The transformation of SHIFT.
-types::StringRewriteSystem shift3(const types::StringRewriteSystem& srs);
+types::RuleList shift3(const types::RuleList& srs);
 /// Earlier variants; nothing in the tool calls them.
-types::StringRewriteSystem shift(const types::StringRewriteSystem& srs);
-types::StringRewriteSystem shift2(const types::StringRewriteSystem& srs);
+types::RuleList shift(const types::RuleList& srs);
+types::RuleList shift2(const types::RuleList& srs);
 
 }  // namespace zarvo::encoding

@@ -8,7 +8,7 @@ namespace zarvo::encoding {
 
 using types::Rule;
 using types::Sequence;
-using types::StringRewriteSystem;
+using types::RuleList;
 using types::Symbol;
 using tools::rule;
 
@@ -22,7 +22,7 @@ struct Cut {
     std::size_t at;
 };
 
-StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
+RuleList splitWith(const RuleList& srs, Variant variant) {
     const std::vector<Symbol> V = types::alphabet(srs);
     std::vector<Cut> cuts;
     for (const Rule& r : srs)
@@ -47,7 +47,7 @@ StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
     std::vector<const Symbol*> copy(V.size());
     for (std::size_t j = 0; j < V.size(); ++j) copy[j] = copies ? &names[4 + m + j] : &V[j];
 
-    StringRewriteSystem out;
+    RuleList out;
     out.reserve(2 * m + m * V.size() + V.size() + 1 + srs.size());
     for (std::size_t k = 0; k < m; ++k) {
         const Rule& r = *cuts[k].rule;
@@ -78,8 +78,8 @@ StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
 
 }  // namespace
 
-StringRewriteSystem split(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLIT); }
-StringRewriteSystem split2(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLIT2); }
-StringRewriteSystem splitL(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLITL); }
+RuleList split(const RuleList& srs) { return splitWith(srs, Variant::SPLIT); }
+RuleList split2(const RuleList& srs) { return splitWith(srs, Variant::SPLIT2); }
+RuleList splitL(const RuleList& srs) { return splitWith(srs, Variant::SPLITL); }
 
 }  // namespace zarvo::encoding

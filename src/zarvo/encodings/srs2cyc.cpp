@@ -8,11 +8,11 @@
 namespace zarvo::encoding {
 
 using types::Rule;
-using types::StringRewriteSystem;
+using types::RuleList;
 using types::Symbol;
 using tools::rule;
 
-StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
+RuleList srs2cyc(const RuleList& srs) {
     const std::vector<Symbol> V = types::alphabet(srs);
     // An input symbol spelled "R", "E" or "L" stands twice in the wanted list; marker and
     // copy each take their own entry, so they get different names.
@@ -28,7 +28,7 @@ StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
         copy[j] = &names[3 + j];
     }
 
-    StringRewriteSystem out;
+    RuleList out;
     out.reserve(1 + 2 * k + srs.size());
     out.push_back(rule({R, E}, {L, E}));
     for (std::size_t j = 0; j < k; ++j) out.push_back(rule({V[j], L}, {L, *copy[j]}));

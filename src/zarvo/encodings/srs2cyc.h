@@ -6,6 +6,6 @@
 namespace zarvo::encoding {
 
 /// The transformation of SRSCYC.
-types::StringRewriteSystem srs2cyc(const types::StringRewriteSystem& srs);
+types::RuleList srs2cyc(const types::RuleList& srs);
 
 }  // namespace zarvo::encoding
