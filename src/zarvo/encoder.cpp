@@ -61,6 +61,20 @@ RuleList readFileOrXML(const std::string& input) {
     return parser::parseSRS(text);
 }
 
+types::StringRewriteSystem readSystem(const std::string& name, const std::string& text) {
+    if (splitExtension(name).second == ".xml") return types::StringRewriteSystem::fromRules(xml_problem::readProblem(text, name));
+    std::size_t bad = parser::invalidUtf8Offset(text);
+    if (bad != std::string::npos)
+        throw Fatal("cannot read " + name + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
+    return types::StringRewriteSystem::fromRules(parser::parseSRS(text));
+}
+
+std::string formatSRS(Format f, const types::StringRewriteSystem& srs) { return formatSRS(f, srs.toRules()); }
+
+void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output) {
+    sys::writeFile(output, formatSRS(f, srs));
+}
+
 std::vector<types::Rule> getXML(const std::string& input) {
     return xml_problem::readProblem(sys::readFile(input), input);
 }
@@ -83,7 +97,7 @@ std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::
                 if (e.message() == "no TRS" || e.message() == "more than one TRS") throw;
             }
         }
-        return formatSRS(f, {});
+        return formatSRS(f, types::RuleList{});
     }
     return formatSRS(f, encodeFile(encs, input));
 }

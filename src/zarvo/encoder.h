@@ -30,6 +30,17 @@ std::pair<std::string, std::string> splitExtension(const std::string& name);
 /// The base of the input name, the infix of the encodings, "." and the format's suffix.
 std::string derivedFileName(const std::string& input, const std::vector<encoding::Encoding>& encs, Format f);
 
+/// The system in `text`, the whole content of the input named `name`: XML when the name's
+/// extension is exactly ".xml", plain text otherwise. A request reads its input once and
+/// hands the text on from there.
+types::StringRewriteSystem readSystem(const std::string& name, const std::string& text);
+
+/// The format's text of the system (Fatal for XML).
+std::string formatSRS(Format f, const types::StringRewriteSystem& srs);
+
+/// Writes the format's text of the system to the file (no line feed added).
+void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output);
+
 /// The system in the file: XML when the extension is exactly ".xml", plain text otherwise.
 types::RuleList readFileOrXML(const std::string& input);
 

@@ -103,4 +103,8 @@ types::RuleList applyEncodings(const std::vector<Encoding>& list, types::RuleLis
     return srs;
 }
 
+types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs) {
+    return types::StringRewriteSystem::fromRules(applyEncodings(list, srs.toRules()));
+}
+
 }  // namespace zarvo::encoding

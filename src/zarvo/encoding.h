@@ -44,7 +44,8 @@ std::string showEncodings();
 /// The transformation of the value (the first table entry with that key).
 Transformation transformationOf(Encoding e);
 
-/// Applies the encodings in list order, the first one first.
+/// Applies the encodings in list order, the first one first; the result shares the input's table.
+types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs);
 types::RuleList applyEncodings(const std::vector<Encoding>& list, types::RuleList srs);
 
 }  // namespace zarvo::encoding

@@ -56,8 +56,8 @@ TEST(Formats, WordsAndTexts) {
     EXPECT_EQ(formatSuffix(Format::SRS), "srs");
     EXPECT_EQ(formatSuffix(Format::TRS), "trs");
     EXPECT_EQ(formatSuffix(Format::XML), "xml");
-    EXPECT_THROW(formatSRS(Format::XML, {}), zarvo::Fatal);
-    EXPECT_EQ(formatSRS(Format::TRS, {}), "(VAR X)\n(RULES\n\n)\n");
+    EXPECT_THROW(formatSRS(Format::XML, zarvo::types::RuleList{}), zarvo::Fatal);
+    EXPECT_EQ(formatSRS(Format::TRS, zarvo::types::RuleList{}), "(VAR X)\n(RULES\n\n)\n");
 }
 
 TEST(FileNames, ExtensionAndDerivedName) {
