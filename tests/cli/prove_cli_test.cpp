@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 
 namespace {
 

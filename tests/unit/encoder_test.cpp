@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "../common/scratch.h"
 #include "zarvo/encoder.h"
 #include "zarvo/encoding.h"
 #include "zarvo/fatal.h"
@@ -78,29 +79,8 @@ TEST(FileNames, ExtensionAndDerivedName) {
     EXPECT_EQ(derivedFileName("in", {}, Format::SRS), "in.srs");
 }
 
-// Runs each test in a fresh scratch directory (every test has its own process under ctest).
-class EncoderFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zarvo-unit-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        old = fs::current_path();
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-    static void put(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
-    static std::string get(const std::string& name) {
-        std::ifstream f(name, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    fs::path dir, old;
-};
+// Each test works in a fresh scratch directory (every test has its own process under ctest).
+using EncoderFiles = zarvo::testing::InScratchDir;
 
 TEST_F(EncoderFiles, EncodeAndWriteUsesTheDerivedName) {
     put("in.srs", "a -> b\n");

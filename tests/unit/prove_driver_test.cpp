@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "prove_scratch.h"
+#include "../common/scratch.h"
+#include "../common/stand_in.h"
 #include "zarvo/encoder.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/driver.h"
@@ -11,12 +12,9 @@ namespace {
 
 using namespace zarvo::proveparam;
 using zarvo::encoding::Encoding;
+using zarvo::testing::banner;
 using zarvo::testing::InScratchDir;
 namespace fs = std::filesystem;
-
-const std::string kBannerLine(40, '*');
-
-std::string banner(const std::string& text) { return kBannerLine + "\n*** " + text + "\n" + kBannerLine + "\n"; }
 
 using ProveDriver = InScratchDir;
 
