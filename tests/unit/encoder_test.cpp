@@ -61,7 +61,7 @@ TEST(Formats, WordsAndTexts) {
     EXPECT_EQ(formatSRS(Format::TRS, zarvo::types::RuleList{}), "(VAR X)\n(RULES\n\n)\n");
 }
 
-TEST(FileNames, ExtensionAndDerivedName) {
+TEST(FileNames, Extension) {
     struct Case {
         std::string name, base, ext;
     };
@@ -73,10 +73,33 @@ TEST(FileNames, ExtensionAndDerivedName) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(splitExtension(c.name), std::make_pair(c.base, c.ext));
     }
-    EXPECT_EQ(derivedFileName("dir/in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS), "dir/in-srscyc-split.srs");
-    EXPECT_EQ(derivedFileName("in.srs", {Encoding::NONE}, Format::SRS), "in.srs");
-    EXPECT_EQ(derivedFileName("in.txt", {Encoding::NONE}, Format::TRS), "in.trs");
-    EXPECT_EQ(derivedFileName("in", {}, Format::SRS), "in.srs");
+}
+
+TEST(FileNames, DerivedName) {
+    struct Row {
+        const char* input;
+        std::vector<Encoding> encs;
+        Format format;
+        const char* derived;
+    };
+    const Row rows[] = {
+        {"in.srs", {}, Format::SRS, "in.srs"},
+        {"in.srs", {Encoding::NONE}, Format::SRS, "in.srs"},
+        {"in.xml", {Encoding::NONE}, Format::SRS, "in.srs"},
+        {"in.txt", {Encoding::NONE}, Format::TRS, "in.trs"},
+        {"in", {}, Format::SRS, "in.srs"},
+        {"in.tar.gz", {}, Format::SRS, "in.tar.srs"},
+        {"in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS, "in-srscyc-split.srs"},
+        {"in.srs", {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2}, Format::SRS,
+         "in-shift-rotate-split2.srs"},
+        {"dir/in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS, "dir/in-srscyc-split.srs"},
+        {"dir.d/in", {Encoding::SPLIT}, Format::SRS, "dir.d/in-split.srs"},
+        {"dir/sub/in.xml", {}, Format::SRS, "dir/sub/in.srs"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(derivedFileName(row.input, row.encs, row.format), row.derived);
+    }
 }
 
 // Each test works in a fresh scratch directory (every test has its own process under ctest).

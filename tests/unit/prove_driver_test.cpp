@@ -90,29 +90,4 @@ TEST_F(ProveDriver, IdentityNeverStartsARun) {
     EXPECT_FALSE(has("tmp_log"));
 }
 
-TEST(ProveDerivedNames, IdentityWritesBesideTheInput) {
-    using zarvo::encoder::derivedFileName;
-    using zarvo::encoder::Format;
-    struct Row {
-        const char* input;
-        std::vector<Encoding> encs;
-        const char* derived;
-    };
-    const Row rows[] = {
-        {"in.srs", {}, "in.srs"},
-        {"in.srs", {Encoding::NONE}, "in.srs"},
-        {"in.xml", {Encoding::NONE}, "in.srs"},
-        {"in", {}, "in.srs"},
-        {"in.tar.gz", {}, "in.tar.srs"},
-        {"in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, "in-srscyc-split.srs"},
-        {"in.srs", {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2}, "in-shift-rotate-split2.srs"},
-        {"dir.d/in", {Encoding::SPLIT}, "dir.d/in-split.srs"},
-        {"dir/sub/in.xml", {}, "dir/sub/in.srs"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.input);
-        EXPECT_EQ(derivedFileName(row.input, row.encs, Format::SRS), row.derived);
-    }
-}
-
 }  // namespace
