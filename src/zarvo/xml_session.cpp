@@ -35,8 +35,9 @@ constexpr int kParseOptions = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNO
 // byte of its own and every text node is set off by a tag of four bytes or more. Entities
 // whose text holds elements can multiply that past any memory, and libxml2's amplification
 // checks measure a copy by the length of the entity's declared text, not by what it
-// expands to. Eight times the input, and never less than a mebi, leaves every document
-// without such expansion far below the limit.
+// expands to. Eight times the input (and never less than 2^20, for small documents with a
+// few entities) leaves every document without such expansion far below the limit; a
+// parse stopped at it has made at most about twice as much.
 constexpr std::size_t kProducedPerInputByte = 8;
 constexpr std::size_t kProducedAtLeast = std::size_t{1} << 20;
 
