@@ -9,6 +9,7 @@ namespace zarvo::encoding {
 namespace {
 
 constexpr std::uint32_t kAbsent = UINT32_MAX;
+constexpr const char* kGetEmpty = "<internal error>: get called with []";
 
 }  // namespace
 
@@ -40,6 +41,11 @@ CopyLevels::CopyLevels(types::SymbolTable& table, std::span<const types::SymbolI
     level.reserve(markers.size());
     for (std::string_view m : markers) level.push_back(names.give(m));
     given_.push_back(std::move(level));
+}
+
+void CopyLevels::requireNonEmpty(const types::SymbolTable& table, std::span<const types::SymbolId> alphabet) {
+    for (types::SymbolId a : alphabet)
+        if (table.name(a).empty()) throw Fatal(kGetEmpty);
 }
 
 std::size_t CopyLevels::index(long level) const {
@@ -74,12 +80,12 @@ types::SymbolId CopyLevels::given(std::size_t i, std::string_view s, types::Symb
 
 types::SymbolId CopyLevels::get(long level, types::SymbolId s) const {
     const std::string_view name = table_.name(s);
-    if (name.empty()) throw Fatal("<internal error>: get called with []");
+    if (name.empty()) throw Fatal(kGetEmpty);
     return given(index(level), name, s);
 }
 
 types::SymbolId CopyLevels::get(long level, std::string_view s) const {
-    if (s.empty()) throw Fatal("<internal error>: get called with []");
+    if (s.empty()) throw Fatal(kGetEmpty);
     return given(index(level), s, table_.find(s));
 }
 

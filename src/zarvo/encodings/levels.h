@@ -22,6 +22,10 @@ public:
     CopyLevels(types::SymbolTable& table, std::span<const types::SymbolId> alphabet, std::string_view copyPrefixes,
                std::span<const std::string_view> markers, char markerPrefix, std::string source);
 
+    /// Fatal with the failure of get when a symbol of the alphabet is the empty one: lets an
+    /// encoding fail as get would before it reserves its output and chooses any name.
+    static void requireNonEmpty(const types::SymbolTable& table, std::span<const types::SymbolId> alphabet);
+
     /// The name map of a level as texts (tested in the order 1, 2, ..., top, 0); Fatal for any other.
     tools::NameMap fresh(long level) const;
 

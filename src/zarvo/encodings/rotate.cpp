@@ -36,16 +36,23 @@ void rewriteRules(StringRewriteSystem& out, const StringRewriteSystem& srs, Symb
 
 StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
     const std::vector<SymbolId> V = types::alphabet(srs);
+    const std::size_t k = V.size();
+    // The failure of get for an empty symbol, and the room for the output, come before any
+    // name is chosen: neither depends on the names, and an alphabet too large for the
+    // output to be held would cost its copy levels for nothing.
+    CopyLevels::requireNonEmpty(srs.table(), V);
+    const Count rules = Count(k) * k + Count(8) * k + 5 + srs.size();
+    const Count symbols = Count(6) * k * k + Count(39) * k + 19 + srs.ids().size() + Count(2) * srs.size();
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+
     const CopyLevels levels(srs.table(), V, "ABCD", kMarkers, 'E', "ZARVO/Encoding/Rotate");
     auto marker = [&](std::string_view name) { return levels.get(0, name); };
     const SymbolId begin = marker("begin"), end = marker("end"), rewrite = marker("rewrite");
     const SymbolId cut = marker("cut"), guess = marker("guess"), rotate = marker("rotate");
     const SymbolId moveleft = marker("moveleft"), goright = marker("goright"), wait = marker("wait");
     const SymbolId finish = marker("finish"), finish2 = marker("finish2");
-
     // Every rule below names a symbol through get; asking once per symbol and level gives
-    // the same names, and the same failure for an empty symbol.
-    const std::size_t k = V.size();
+    // the same names.
     std::vector<SymbolId> a(k), aA(k), aB(k), aC(k), aD(k);
     for (std::size_t j = 0; j < k; ++j) {
         a[j] = levels.get(1, V[j]);
@@ -55,9 +62,6 @@ StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
         aD[j] = levels.get(5, V[j]);
     }
 
-    const Count rules = Count(k) * k + Count(8) * k + 5 + srs.size();
-    const Count symbols = Count(6) * k * k + Count(39) * k + 19 + srs.ids().size() + Count(2) * srs.size();
-    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
     out.addRule({begin, end}, {rewrite, end});
     for (std::size_t j = 0; j < k; ++j) out.addRule({begin, a[j]}, {rotate, cut, aC[j], guess});
     for (std::size_t j = 0; j < k; ++j) out.addRule({guess, a[j]}, {aC[j], guess});

@@ -46,25 +46,29 @@ constexpr std::string_view kMarkers[] = {"B", "W", "M", "V", "R", "L", "D", "E"}
 
 StringRewriteSystem shift3(const StringRewriteSystem& srs) {
     const std::vector<SymbolId> V = types::alphabet(srs);
+    const std::size_t k = V.size();
+    const std::size_t n = longestLeftSide(srs);
+    const std::size_t ms = n > 1 ? n - 1 : 0;
+    // The failure of get for an empty symbol, and the room for the output, come before any
+    // name is chosen: neither depends on the names, and an alphabet too large for the
+    // output to be held would cost its copy levels for nothing.
+    CopyLevels::requireNonEmpty(srs.table(), V);
+    const Count rules = Count(k + 2) * (k + 2) + srs.size();
+    const Count symbols = Count(4) * k * k + Count(17) * k + 11 + ms + srs.ids().size() + Count(2) * srs.size();
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+
     const CopyLevels levels(srs.table(), V, "XY", kMarkers, 'Z', "ZARVO/Encoding/Shift");
     const SymbolId B = levels.get(0, "B"), W = levels.get(0, "W"), M = levels.get(0, "M"), Vm = levels.get(0, "V");
     const SymbolId R = levels.get(0, "R"), L = levels.get(0, "L"), D = levels.get(0, "D"), E = levels.get(0, "E");
-
     // Every rule below names a symbol through get; asking once per symbol and level gives
-    // the same names, and the same failure for an empty symbol.
-    const std::size_t k = V.size();
+    // the same names.
     std::vector<SymbolId> a1(k), aX(k), aY(k);
     for (std::size_t j = 0; j < k; ++j) {
         a1[j] = levels.get(1, V[j]);
         aX[j] = levels.get(2, V[j]);
         aY[j] = levels.get(3, V[j]);
     }
-    const std::size_t n = longestLeftSide(srs);
-    const std::size_t ms = n > 1 ? n - 1 : 0;
 
-    const Count rules = Count(k + 2) * (k + 2) + srs.size();
-    const Count symbols = Count(4) * k * k + Count(17) * k + 11 + ms + srs.ids().size() + Count(2) * srs.size();
-    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
     out.push(B);
     out.endSide();
     out.push(W);

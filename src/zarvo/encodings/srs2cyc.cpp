@@ -15,6 +15,8 @@ using tools::Count;
 StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
     const std::vector<SymbolId> V = types::alphabet(srs);
     const std::size_t k = V.size();
+    // An empty symbol fails where its copy is first needed; nothing is written before the
+    // whole result exists, so it may fail before anything is built.
     for (SymbolId a : V)
         if (srs.name(a).empty()) throw Fatal("fresh with []");
 

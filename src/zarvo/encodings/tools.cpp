@@ -19,9 +19,12 @@ namespace zarvo::encoding::tools {
 namespace {
 
 std::size_t slotOf(std::uint64_t root, std::uint64_t depth, std::size_t mask) {
-    std::uint64_t h = (root << 32) ^ (root >> 32) ^ depth;
+    // The finaliser of MurmurHash3: every bit of both numbers reaches the low bits.
+    std::uint64_t h = root * 0x9e3779b97f4a7c15ULL + depth;
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
     h ^= h >> 33;
     return static_cast<std::size_t>(h) & mask;
 }
