@@ -5,46 +5,21 @@
 #include <utf8proc.h>
 
 #include "zarvo/fatal.h"
+#include "zarvo/utf8.h"
 
 namespace zarvo::parser {
 
 using types::Rule;
 using types::Sequence;
 using types::RuleList;
+using types::StringRewriteSystem;
+using types::SymbolTable;
 
 // ---- characters ------------------------------------------------------------------------
 
-std::size_t invalidUtf8Offset(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        utf8proc_int32_t cp;
-        utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
-                                              static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
-        if (n <= 0) return pos;
-        pos += static_cast<std::size_t>(n);
-    }
-    return std::string_view::npos;
-}
-
 namespace {
 
-void requireUtf8(std::string_view text) {
-    std::size_t bad = invalidUtf8Offset(text);
-    if (bad != std::string_view::npos) throw Fatal("input is not valid UTF-8 (at byte " + std::to_string(bad) + ")");
-}
-
-// Decodes the code point at pos of text that requireUtf8 has accepted; returns its length.
-std::size_t decode(std::string_view text, std::size_t pos, char32_t& cp) {
-    utf8proc_int32_t c;
-    utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
-                                          static_cast<utf8proc_ssize_t>(text.size() - pos), &c);
-    cp = static_cast<char32_t>(c);
-    return static_cast<std::size_t>(n);
-}
+using utf8::decode;
 
 // White space that makes a line blank; the list is deliberately fixed, not a category.
 bool isBlankChar(char32_t c) {
@@ -128,14 +103,23 @@ std::string showToken(const Token& t) {
 
 namespace {
 
-bool isAsciiId(unsigned char b) {
+constexpr bool isAsciiIdChar(unsigned char b) {
     return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '*' || b == '#' ||
            b == '$' || b == '+' || b == '\'';
 }
 
+struct AsciiIdTable {
+    bool id[128];
+    constexpr AsciiIdTable() : id() {
+        for (unsigned char b = 0; b < 128; ++b) id[b] = isAsciiIdChar(b);
+    }
+};
+constexpr AsciiIdTable kAsciiId;
+
 struct Tok {
     Token::Kind kind;
     std::string_view text;
+    std::uint64_t hash = 0;  // SymbolTable::hashName(text) for an identifier, made while it is scanned
 };
 
 class TokenSource {
@@ -201,21 +185,24 @@ private:
             return {Token::Kind::TokSym, rest.substr(0, symLength)};
         }
         std::size_t end = 0;
+        std::uint64_t hash = SymbolTable::kHashStart;
         while (end < rest.size()) {
             unsigned char b = static_cast<unsigned char>(rest[end]);
             if (b < 0x80) {  // most input is ASCII: skip the decoder and the category table
-                if (!isAsciiId(b)) break;
+                if (!kAsciiId.id[b]) break;
+                hash = SymbolTable::hashStep(hash, b);
                 ++end;
                 continue;
             }
             char32_t cp;
             std::size_t n = decode(rest, end, cp);
             if (!isId(cp)) break;
+            for (std::size_t i = 0; i < n; ++i) hash = SymbolTable::hashStep(hash, static_cast<unsigned char>(rest[end + i]));
             end += n;
         }
         if (end > 0) {
             pos_ += end;
-            return {Token::Kind::TokId, rest.substr(0, end)};
+            return {Token::Kind::TokId, rest.substr(0, end), hash};
         }
         // The excerpt counts characters, not bytes.
         std::size_t stop = 0;
@@ -235,7 +222,7 @@ private:
 };
 
 std::vector<Token> collect(std::string_view text, bool wholeText) {
-    requireUtf8(text);
+    utf8::requireValid(text);
     std::vector<Token> tokens;
     TokenSource source(text, wholeText);
     for (Tok t; source.next(t);) tokens.push_back({t.kind, std::string(t.text)});
@@ -364,14 +351,12 @@ bool acceptsEnd(State s) {
     throw Fatal(msg);
 }
 
-struct Parsed {
-    RuleList rules;
-    Rule current;  // the rule being read; complete once its state is left
-};
-
-Parsed runGrammar(std::string_view text, bool wholeText, State start) {
-    requireUtf8(text);
-    Parsed out;
+// Reads the tokens into `out`, interning identifiers into its table as they come: the left
+// side's ids, the end of that side at the arrow, the right side's ids, its end where the rule
+// is complete. A single sequence (State::Seq) leaves its ids pending, with no side ended.
+// The text must be valid UTF-8.
+void runGrammar(std::string_view text, bool wholeText, State start, StringRewriteSystem& out) {
+    SymbolTable& table = out.table();
     State state = start;
     TokenSource source(text, wholeText);
     for (Tok t; source.next(t);) {
@@ -379,27 +364,52 @@ Parsed runGrammar(std::string_view text, bool wholeText, State start) {
         std::optional<State> next = step(state, sym);
         if (!next) grammarFault(t, source);
         if (sym == Sym::Id) {
-            Sequence& side = inRight(*next) ? out.current.rhs : out.current.lhs;
-            side.emplace_back(t.text);
+            out.push(table.intern(t.text, t.hash));
+        } else if (sym == Sym::Arrow) {
+            out.endSide();
         } else if (inRight(state) && (sym == Sym::Comma || sym == Sym::RParen)) {
-            out.rules.push_back(std::move(out.current));
-            out.current = Rule{};
+            out.endSide();
         }
         state = *next;
     }
     if (!acceptsEnd(state)) throw Fatal("parse error: unerwartetes Ende");
-    if (inRight(state)) out.rules.push_back(std::move(out.current));
+    if (inRight(state)) out.endSide();
+}
+
+StringRewriteSystem parsed(std::string_view text, bool wholeText, State start) {
+    StringRewriteSystem out;
+    runGrammar(text, wholeText, start, out);
     return out;
 }
 
 }  // namespace
 
-RuleList parseSRS(std::string_view text) { return runGrammar(text, true, State::SysStart).rules; }
+StringRewriteSystem parseSRS(std::string_view text) {
+    utf8::requireValid(text);
+    return parsed(text, true, State::SysStart);
+}
 
-RuleList parseRules(std::string_view text) { return runGrammar(text, true, State::UStart).rules; }
+StringRewriteSystem parseCheckedSRS(std::string_view text) { return parsed(text, true, State::SysStart); }
 
-Rule parseRule(std::string_view text) { return runGrammar(text, false, State::RuleLeft).rules.at(0); }
+StringRewriteSystem parseRules(std::string_view text) {
+    utf8::requireValid(text);
+    return parsed(text, true, State::UStart);
+}
 
-Sequence parseSequence(std::string_view text) { return runGrammar(text, false, State::Seq).current.lhs; }
+Rule parseRule(std::string_view text) {
+    utf8::requireValid(text);
+    return parsed(text, false, State::RuleLeft).toRules().at(0);
+}
+
+Sequence parseSequence(std::string_view text) {
+    utf8::requireValid(text);
+    StringRewriteSystem out;
+    runGrammar(text, false, State::Seq, out);
+    out.endSide();  // the pending ids as a left side
+    out.endSide();
+    Sequence seq;
+    for (types::SymbolId s : out.lhs(0)) seq.emplace_back(out.name(s));
+    return seq;
+}
 
 }  // namespace zarvo::parser

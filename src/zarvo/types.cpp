@@ -1,5 +1,6 @@
 #include "zarvo/types.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <unordered_set>
@@ -11,13 +12,6 @@
 namespace zarvo::types {
 
 // ---- symbol table ----------------------------------------------------------------------
-
-std::uint64_t SymbolTable::hashName(std::string_view name) {
-    // FNV-1a: byte by byte, so a reader can run it over a token while scanning it.
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (unsigned char c : name) h = (h ^ c) * 0x100000001b3ULL;
-    return h;
-}
 
 SymbolId SymbolTable::intern(std::string_view name, std::uint64_t hash) {
     if (2 * (size() + 1) > slots_.size()) grow();
@@ -81,6 +75,8 @@ StringRewriteSystem StringRewriteSystem::fromRules(const RuleList& rules) {
     return out;
 }
 
+StringRewriteSystem::operator RuleList() const { return toRules(); }
+
 RuleList StringRewriteSystem::toRules() const {
     RuleList out;
     out.reserve(size());
@@ -135,6 +131,19 @@ bool operator==(const StringRewriteSystem& a, const StringRewriteSystem& b) {
     return true;
 }
 
+bool operator==(const StringRewriteSystem& srs, const RuleList& rules) {
+    if (srs.size() != rules.size()) return false;
+    auto same = [&](std::span<const SymbolId> ids, const Sequence& texts) {
+        if (ids.size() != texts.size()) return false;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (srs.name(ids[i]) != texts[i]) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (!same(srs.lhs(i), rules[i].lhs) || !same(srs.rhs(i), rules[i].rhs)) return false;
+    return true;
+}
+
 std::vector<SymbolId> alphabet(const StringRewriteSystem& srs) {
     std::vector<SymbolId> result;
     std::vector<bool> seen(srs.table().size());
@@ -145,6 +154,146 @@ std::vector<SymbolId> alphabet(const StringRewriteSystem& srs) {
         }
     }
     return result;
+}
+
+std::size_t alphabet_size(const StringRewriteSystem& srs) {
+    std::vector<bool> seen(srs.table().size());
+    std::size_t n = 0;
+    for (SymbolId s : srs.ids()) {
+        if (!seen[s]) {
+            seen[s] = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::size_t no_rules(const StringRewriteSystem& srs) { return srs.size(); }
+
+std::size_t no_symbs(const StringRewriteSystem& srs) { return srs.ids().size(); }
+
+bool hasEmptyLHS(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i)
+        if (srs.lhs(i).empty()) return true;
+    return false;
+}
+
+bool hasEmptyRHS(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i)
+        if (srs.rhs(i).empty()) return true;
+    return false;
+}
+
+// ---- streaming text --------------------------------------------------------------------
+
+TextOut::TextOut(Drain drain, std::size_t capacity)
+    : drain_(std::move(drain)), buffer_(new char[capacity > 0 ? capacity : 1]) {
+    pos_ = buffer_.get();
+    end_ = pos_ + (capacity > 0 ? capacity : 1);
+}
+
+void TextOut::drainBuffer() {
+    if (pos_ == buffer_.get()) return;
+    std::string_view full(buffer_.get(), static_cast<std::size_t>(pos_ - buffer_.get()));
+    pos_ = buffer_.get();
+    drain_(full);
+}
+
+void TextOut::putSlow(std::string_view s) {
+    while (!s.empty()) {
+        std::size_t room = static_cast<std::size_t>(end_ - pos_);
+        if (room == 0) {
+            drainBuffer();
+            continue;
+        }
+        std::size_t n = std::min(room, s.size());
+        std::memcpy(pos_, s.data(), n);
+        pos_ += n;
+        s.remove_prefix(n);
+    }
+}
+
+namespace {
+
+void putJoined(TextOut& out, const StringRewriteSystem& srs, std::span<const SymbolId> side) {
+    if (side.empty()) return;
+    out.put(srs.name(side[0]));
+    for (std::size_t i = 1; i < side.size(); ++i) {
+        out.put(' ');
+        out.put(srs.name(side[i]));
+    }
+}
+
+// a1(a2(...an(v)...)), or v for the empty side.
+void putChain(TextOut& out, const StringRewriteSystem& srs, std::span<const SymbolId> side, std::string_view var) {
+    static constexpr std::string_view kClosing = "))))))))))))))))))))))))))))))))";
+    for (SymbolId s : side) {
+        out.put(srs.name(s));
+        out.put('(');
+    }
+    out.put(var);
+    for (std::size_t left = side.size(); left > 0;) {
+        std::size_t n = std::min(left, kClosing.size());
+        out.put(kClosing.substr(0, n));
+        left -= n;
+    }
+}
+
+// The total length of the names of every symbol occurrence.
+std::size_t namesLength(const StringRewriteSystem& srs) {
+    std::size_t n = 0;
+    for (SymbolId s : srs.ids()) n += srs.name(s).size();
+    return n;
+}
+
+// A writer into one string, reserved at the given length.
+template <class Write>
+std::string collected(std::size_t length, Write write) {
+    std::string text;
+    text.reserve(length);
+    TextOut out([&](std::string_view bytes) { text.append(bytes); }, std::min<std::size_t>(length + 1, TextOut::kDefaultCapacity));
+    write(out);
+    out.flush();
+    return text;
+}
+
+}  // namespace
+
+void writeSRS(const StringRewriteSystem& srs, TextOut& out) {
+    out.put("(RULES \n");
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        putJoined(out, srs, srs.lhs(i));
+        out.put(" -> ");
+        putJoined(out, srs, srs.rhs(i));
+        out.put(",\n");
+    }
+    out.put(')');
+}
+
+void writeSRSAsTRS(const StringRewriteSystem& srs, std::string_view var, TextOut& out) {
+    out.put("(VAR ");
+    out.put(var);
+    out.put(")\n(RULES\n");
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        out.put("   ");
+        putChain(out, srs, srs.lhs(i), var);
+        out.put(" -> ");
+        putChain(out, srs, srs.rhs(i), var);
+        out.put('\n');
+    }
+    out.put("\n)\n");
+}
+
+std::string showSRS(const StringRewriteSystem& srs) {
+    // Names, a blank between neighbours, " -> " and ",\n" per rule, the frame.
+    std::size_t length = 9 + namesLength(srs) + srs.ids().size() + 4 * srs.size();
+    return collected(length, [&](TextOut& out) { writeSRS(srs, out); });
+}
+
+std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var) {
+    // Names with "(" and ")" each, the variable twice and "   ", " -> ", "\n" per rule, the frame.
+    std::size_t length = 14 + var.size() + namesLength(srs) + 2 * srs.ids().size() + (2 * var.size() + 8) * srs.size();
+    return collected(length, [&](TextOut& out) { writeSRSAsTRS(srs, var, out); });
 }
 
 // ---- the text form of rules ------------------------------------------------------------

@@ -1,10 +1,13 @@
 // The rewrite-system model shared by every module: the symbol table, the compact system,
 // the text-form rules used at the edges, the term form of a system, its two text forms and
-// the statistics of statistic mode. Nothing here reads or writes files.
+// the statistics of statistic mode. Nothing here reads or writes files: the streaming
+// writers hand their text to a drain that the caller supplies.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -25,8 +28,15 @@ inline constexpr SymbolId kNoSymbol = UINT32_MAX;
 /// buffer; ids never change, the table only grows.
 class SymbolTable {
 public:
-    /// The hash intern() uses; a reader may compute it while it scans the text.
-    static std::uint64_t hashName(std::string_view name);
+    /// The hash intern() uses; a reader may compute it while it scans the text, starting
+    /// from kHashStart and taking hashStep for every byte.
+    static std::uint64_t hashName(std::string_view name) {
+        std::uint64_t h = kHashStart;
+        for (unsigned char c : name) h = hashStep(h, c);
+        return h;
+    }
+    static constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ULL;  // FNV-1a, byte by byte
+    static constexpr std::uint64_t hashStep(std::uint64_t h, unsigned char c) { return (h ^ c) * 0x100000001b3ULL; }
 
     /// The id of the text, added when it is new.
     SymbolId intern(std::string_view name) { return intern(name, hashName(name)); }
@@ -36,7 +46,7 @@ public:
     SymbolId find(std::string_view name) const;
 
     std::string_view name(SymbolId id) const {
-        return std::string_view(text_).substr(start_[id], start_[id + 1] - start_[id]);
+        return std::string_view(text_.data() + start_[id], start_[id + 1] - start_[id]);
     }
     std::size_t size() const { return start_.size() - 1; }
 
@@ -69,6 +79,9 @@ public:
     static StringRewriteSystem fromRules(const RuleList& rules);
     /// The rules as texts.
     RuleList toRules() const;
+    /// The same, for callers at the edges that still take the text form. Never in a hot path:
+    /// it builds every symbol as a string.
+    operator RuleList() const;  // NOLINT(google-explicit-constructor)
 
     SymbolTable& table() const { return *table_; }
     const std::shared_ptr<SymbolTable>& sharedTable() const { return table_; }
@@ -114,6 +127,59 @@ private:
 /// The distinct symbols in order of first occurrence (rule by rule, left side first).
 std::vector<SymbolId> alphabet(const StringRewriteSystem& srs);
 
+/// The same rules as the text form, compared by text: for tests and callers at the edges.
+bool operator==(const StringRewriteSystem& srs, const RuleList& rules);
+
+std::size_t alphabet_size(const StringRewriteSystem& srs);
+std::size_t no_rules(const StringRewriteSystem& srs);
+std::size_t no_symbs(const StringRewriteSystem& srs);
+bool hasEmptyLHS(const StringRewriteSystem& srs);
+bool hasEmptyRHS(const StringRewriteSystem& srs);
+
+// ---- streaming text ----------------------------------------------------------------------
+
+/// Where the streaming writers put their text: a buffer of fixed size that is handed to the
+/// drain whenever it is full, and once more by flush(). The drain may throw; what it was
+/// handed is then lost with the writer.
+class TextOut {
+public:
+    using Drain = std::function<void(std::string_view)>;
+    static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 20;
+
+    explicit TextOut(Drain drain, std::size_t capacity = kDefaultCapacity);
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
+
+    void put(std::string_view s) {
+        if (s.size() <= static_cast<std::size_t>(end_ - pos_)) {
+            if (!s.empty()) std::memcpy(pos_, s.data(), s.size());
+            pos_ += s.size();
+        } else {
+            putSlow(s);
+        }
+    }
+    void put(char c) {
+        if (pos_ == end_) drainBuffer();
+        *pos_++ = c;
+    }
+    /// Hands everything buffered to the drain.
+    void flush() { drainBuffer(); }
+
+private:
+    void putSlow(std::string_view s);
+    void drainBuffer();
+
+    Drain drain_;
+    std::unique_ptr<char[]> buffer_;
+    char* pos_;
+    char* end_;
+};
+
+/// The plain SRS text form of the system (as showSRS writes it), streamed into out.
+void writeSRS(const StringRewriteSystem& srs, TextOut& out);
+/// The term form with the variable var (as showSRSAsTRS writes it), streamed into out.
+void writeSRSAsTRS(const StringRewriteSystem& srs, std::string_view var, TextOut& out);
+
 // ---- the text form of rules, at the edges ------------------------------------------------
 
 struct Rule {
@@ -157,6 +223,7 @@ struct TermRule {
 
 /// The plain SRS text form: "(RULES \n", one "l -> r,\n" per rule, then ")" (no line feed).
 std::string showSRS(const RuleList& srs);
+std::string showSRS(const StringRewriteSystem& srs);
 /// The symbols joined by one blank.
 std::string showSequence(const Sequence& seq);
 /// a1(a2(...an(t)...)); t itself for the empty sequence.
@@ -171,6 +238,7 @@ std::string showTRS(const std::vector<TermRule>& rules, const std::string& var);
 /// The same text as showTRS(srsToTRS(srs, Var v), v), written straight from the sequences:
 /// the terms of a string rewriting system are chains, so nothing needs to be built.
 std::string showSRSAsTRS(const RuleList& srs, const std::string& var);
+std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var);
 
 std::size_t alphabet_size(const RuleList& srs);
 std::size_t no_rules(const RuleList& srs);

@@ -10,8 +10,8 @@ RuleList abba() { return {{{"a", "b"}, {"b", "a"}}, {{"c"}, {}}}; }
 
 TEST(TextForms, ShowSRS) {
     EXPECT_EQ(showSRS(abba()), "(RULES \na b -> b a,\nc -> ,\n)");
-    EXPECT_EQ(showSRS({}), "(RULES \n)");
-    EXPECT_EQ(showSRS({{{}, {}}}), "(RULES \n -> ,\n)");
+    EXPECT_EQ(showSRS(RuleList{}), "(RULES \n)");
+    EXPECT_EQ(showSRS(RuleList{{{}, {}}}), "(RULES \n -> ,\n)");
 }
 
 TEST(TextForms, ShowTRS) {
@@ -59,9 +59,9 @@ TEST(Statistics, CountSymbolsRulesAndEmptySides) {
     EXPECT_EQ(no_symbs(srs), 6u);
     EXPECT_TRUE(hasEmptyLHS(srs));
     EXPECT_TRUE(hasEmptyRHS(srs));
-    EXPECT_EQ(alphabet_size({}), 0u);
-    EXPECT_FALSE(hasEmptyLHS({}));
-    EXPECT_FALSE(hasEmptyRHS({}));
+    EXPECT_EQ(alphabet_size(RuleList{}), 0u);
+    EXPECT_FALSE(hasEmptyLHS(RuleList{}));
+    EXPECT_FALSE(hasEmptyRHS(RuleList{}));
 }
 
 }  // namespace
