@@ -1,5 +1,6 @@
 #include "zarvo/parser.h"
 
+#include <cstring>
 #include <optional>
 
 #include <utf8proc.h>
@@ -116,38 +117,48 @@ struct AsciiIdTable {
 };
 constexpr AsciiIdTable kAsciiId;
 
+// The grammar's terminals: the five fixed symbols and any identifier.
+enum class Sym { LParen, RParen, Arrow, Comma, Rules, Id };
+
 struct Tok {
     Token::Kind kind;
+    Sym sym;
     std::string_view text;
     std::uint64_t hash = 0;  // SymbolTable::hashName(text) for an identifier, made while it is scanned
 };
 
+// Runs on every byte of the input: positions are pointers, and the common case (ASCII
+// identifiers separated by blanks) takes no call.
 class TokenSource {
 public:
     /// wholeText: split into lines, blank lines skipped, "," after a line's last identifier.
     /// Otherwise the text is one line and nothing is inserted.
-    TokenSource(std::string_view text, bool wholeText) : text_(text), lines_(wholeText) {
+    TokenSource(std::string_view text, bool wholeText)
+        : pos_(text.data()), end_(text.data() + text.size()), lineEnd_(pos_), lines_(wholeText) {
         if (!lines_) {
-            lineEnd_ = text_.size();
+            lineEnd_ = end_;
             inLine_ = true;
         }
     }
 
     /// The next token, or false at the end of the input. Fatal on a lexical fault.
-    bool next(Tok& out) {
+    [[gnu::always_inline]] bool next(Tok& out) {
         for (;;) {
             if (!inLine_ && !startLine()) return false;
-            while (pos_ < lineEnd_ && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-            if (pos_ < lineEnd_) {
-                out = lexAt();
-                lastWasId_ = out.kind == Token::Kind::TokId;
+            const char* p = pos_;
+            const char* const lineEnd = lineEnd_;
+            while (p < lineEnd && (*p == ' ' || *p == '\t')) ++p;
+            pos_ = p;
+            if (p < lineEnd) {
+                lexAt(out);
+                lastWasId_ = out.sym == Sym::Id;
                 return true;
             }
             inLine_ = false;
-            pos_ = lineEnd_ + 1;
+            pos_ = lineEnd_ == end_ ? end_ : lineEnd_ + 1;
             if (lines_ && lastWasId_) {
                 lastWasId_ = false;
-                out = {Token::Kind::TokSym, ","};
+                out = {Token::Kind::TokSym, Sym::Comma, ","};
                 return true;
             }
             if (!lines_) return false;
@@ -157,54 +168,67 @@ public:
 private:
     // Moves to the next line that is not blank; false when there is none.
     bool startLine() {
-        while (pos_ < text_.size()) {
-            std::size_t nl = text_.find('\n', pos_);
-            lineEnd_ = nl == std::string_view::npos ? text_.size() : nl;
-            if (!isBlankLine(text_.substr(pos_, lineEnd_ - pos_))) {
+        while (pos_ < end_) {
+            const void* nl = std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_));
+            lineEnd_ = nl ? static_cast<const char*>(nl) : end_;
+            if (!isBlankLine(std::string_view(pos_, static_cast<std::size_t>(lineEnd_ - pos_)))) {
                 inLine_ = true;
                 lastWasId_ = false;
                 return true;
             }
-            pos_ = lineEnd_ + 1;
+            pos_ = lineEnd_ == end_ ? end_ : lineEnd_ + 1;
         }
         return false;
     }
 
-    Tok lexAt() {
-        std::string_view rest = text_.substr(pos_, lineEnd_ - pos_);
+    void fixed(Tok& out, Sym sym, std::size_t length) {
+        out = {Token::Kind::TokSym, sym, std::string_view(pos_, length)};
+        pos_ += length;
+    }
+
+    bool startsWith(std::string_view word) const {
+        return static_cast<std::size_t>(lineEnd_ - pos_) >= word.size() && std::memcmp(pos_, word.data(), word.size()) == 0;
+    }
+
+    [[gnu::always_inline]] void lexAt(Tok& out) {
         // The fixed symbols; none is a prefix of another, so the first character decides.
-        std::size_t symLength = 0;
-        switch (rest[0]) {
-            case '(': case ')': case ',': symLength = 1; break;
-            case '-': symLength = rest.starts_with("->") ? 2 : 0; break;
-            case 'R': symLength = rest.starts_with("RULES") ? 5 : 0; break;
+        switch (*pos_) {
+            case '(': return fixed(out, Sym::LParen, 1);
+            case ')': return fixed(out, Sym::RParen, 1);
+            case ',': return fixed(out, Sym::Comma, 1);
+            case '-':
+                if (pos_ + 1 < lineEnd_ && pos_[1] == '>') return fixed(out, Sym::Arrow, 2);
+                break;
+            case 'R':
+                if (startsWith("RULES")) return fixed(out, Sym::Rules, 5);
+                break;
             default: break;
         }
-        if (symLength > 0) {
-            pos_ += symLength;
-            return {Token::Kind::TokSym, rest.substr(0, symLength)};
-        }
-        std::size_t end = 0;
+        const char* p = pos_;
+        const char* const lineEnd = lineEnd_;
         std::uint64_t hash = SymbolTable::kHashStart;
-        while (end < rest.size()) {
-            unsigned char b = static_cast<unsigned char>(rest[end]);
+        while (p < lineEnd) {
+            const auto b = static_cast<unsigned char>(*p);
             if (b < 0x80) {  // most input is ASCII: skip the decoder and the category table
                 if (!kAsciiId.id[b]) break;
                 hash = SymbolTable::hashStep(hash, b);
-                ++end;
+                ++p;
                 continue;
             }
             char32_t cp;
-            std::size_t n = decode(rest, end, cp);
+            const std::string_view rest(p, static_cast<std::size_t>(lineEnd - p));
+            const std::size_t n = decode(rest, 0, cp);
             if (!isId(cp)) break;
-            for (std::size_t i = 0; i < n; ++i) hash = SymbolTable::hashStep(hash, static_cast<unsigned char>(rest[end + i]));
-            end += n;
+            for (std::size_t i = 0; i < n; ++i) hash = SymbolTable::hashStep(hash, static_cast<unsigned char>(p[i]));
+            p += n;
         }
-        if (end > 0) {
-            pos_ += end;
-            return {Token::Kind::TokId, rest.substr(0, end), hash};
+        if (p > pos_) {
+            out = {Token::Kind::TokId, Sym::Id, std::string_view(pos_, static_cast<std::size_t>(p - pos_)), hash};
+            pos_ = p;
+            return;
         }
         // The excerpt counts characters, not bytes.
+        const std::string_view rest(pos_, static_cast<std::size_t>(lineEnd_ - pos_));
         std::size_t stop = 0;
         for (int i = 0; i < 10 && stop < rest.size(); ++i) {
             char32_t cp;
@@ -213,10 +237,10 @@ private:
         throw Fatal("unexpected symbol: " + std::string(rest.substr(0, stop)) + "...");
     }
 
-    std::string_view text_;
+    const char* pos_;
+    const char* end_;
+    const char* lineEnd_;
     bool lines_;
-    std::size_t pos_ = 0;
-    std::size_t lineEnd_ = 0;
     bool inLine_ = false;
     bool lastWasId_ = false;
 };
@@ -268,18 +292,6 @@ enum class State {
     Seq,        // a single sequence
 };
 
-enum class Sym { LParen, RParen, Arrow, Comma, Rules, Id };
-
-Sym classify(const Tok& t) {
-    if (t.kind == Token::Kind::TokId) return Sym::Id;
-    switch (t.text[0]) {
-        case '(': return Sym::LParen;
-        case ')': return Sym::RParen;
-        case '-': return Sym::Arrow;
-        case ',': return Sym::Comma;
-        default: return Sym::Rules;
-    }
-}
 
 bool inRight(State s) { return s == State::FRight || s == State::URight || s == State::RuleRight; }
 
@@ -360,7 +372,7 @@ void runGrammar(std::string_view text, bool wholeText, State start, StringRewrit
     State state = start;
     TokenSource source(text, wholeText);
     for (Tok t; source.next(t);) {
-        Sym sym = classify(t);
+        const Sym sym = t.sym;
         std::optional<State> next = step(state, sym);
         if (!next) grammarFault(t, source);
         if (sym == Sym::Id) {

@@ -13,46 +13,38 @@ namespace zarvo::types {
 
 // ---- symbol table ----------------------------------------------------------------------
 
-SymbolId SymbolTable::intern(std::string_view name, std::uint64_t hash) {
-    if (2 * (size() + 1) > slots_.size()) grow();
-    const std::size_t mask = slots_.size() - 1;
-    const auto low = static_cast<std::uint32_t>(hash);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        SymbolId id = slots_[i];
-        if (id == kNoSymbol) {
-            if (size() >= kNoSymbol) throw Fatal("too many distinct symbols");
-            id = static_cast<SymbolId>(size());
-            slots_[i] = id;
-            text_.append(name);
-            start_.push_back(text_.size());
-            hash_.push_back(low);
-            return id;
-        }
-        if (hash_[id] == low && this->name(id) == name) return id;
-    }
+SymbolId SymbolTable::add(std::string_view name, std::uint64_t mixed, std::size_t slot) {
+    if (size() >= kNoSymbol) throw Fatal("too many distinct symbols");
+    const auto id = static_cast<SymbolId>(size());
+    slots_[slot] = Slot{id, static_cast<std::uint32_t>(mixed >> 32)};
+    text_.append(name);
+    start_.push_back(text_.size());
+    mixed_.push_back(mixed);
+    if (2 * size() > slots_.size()) grow();
+    return id;
 }
 
 SymbolId SymbolTable::find(std::string_view name) const {
-    if (slots_.empty()) return kNoSymbol;
-    const std::uint64_t hash = hashName(name);
-    const std::size_t mask = slots_.size() - 1;
-    const auto low = static_cast<std::uint32_t>(hash);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        SymbolId id = slots_[i];
-        if (id == kNoSymbol || (hash_[id] == low && this->name(id) == name)) return id;
+    const std::uint64_t mixed = hashName(name) * kMix;
+    const auto tag = static_cast<std::uint32_t>(mixed >> 32);
+    for (std::size_t i = mixed >> shift_;; i = (i + 1) & mask_) {
+        const Slot slot = slots_[i];
+        if (slot.id == kNoSymbol || (slot.tag == tag && equalName(slot.id, name))) return slot.id;
     }
 }
 
 void SymbolTable::grow() {
-    // The slots are indexed by the hash's low bits, which hash_ keeps for every id.
-    std::vector<SymbolId> slots(slots_.empty() ? 64 : 2 * slots_.size(), kNoSymbol);
+    std::vector<Slot> slots(2 * slots_.size());
+    const int shift = shift_ - 1;
     const std::size_t mask = slots.size() - 1;
     for (SymbolId id = 0; id < size(); ++id) {
-        std::size_t i = hash_[id] & mask;
-        while (slots[i] != kNoSymbol) i = (i + 1) & mask;
-        slots[i] = id;
+        std::size_t i = mixed_[id] >> shift;
+        while (slots[i].id != kNoSymbol) i = (i + 1) & mask;
+        slots[i] = Slot{id, static_cast<std::uint32_t>(mixed_[id] >> 32)};
     }
     slots_ = std::move(slots);
+    shift_ = shift;
+    mask_ = mask;
 }
 
 // ---- the compact system ----------------------------------------------------------------

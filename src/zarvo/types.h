@@ -17,6 +17,55 @@
 
 namespace zarvo::types {
 
+namespace detail {
+
+// Symbol names are a few bytes long, and the readers and writers handle one per token: these
+// copy and compare them with overlapping loads of fixed size instead of a library call.
+template <class T>
+inline T load(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class T>
+inline void store(char* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+/// dst[0, n) = src[0, n) for n <= 16, touching no byte outside either range.
+inline void copyShort(char* dst, const char* src, std::size_t n) {
+    if (n >= 8) {
+        store(dst, load<std::uint64_t>(src));
+        store(dst + n - 8, load<std::uint64_t>(src + n - 8));
+    } else if (n >= 4) {
+        store(dst, load<std::uint32_t>(src));
+        store(dst + n - 4, load<std::uint32_t>(src + n - 4));
+    } else if (n >= 2) {
+        store(dst, load<std::uint16_t>(src));
+        store(dst + n - 2, load<std::uint16_t>(src + n - 2));
+    } else if (n == 1) {
+        *dst = *src;
+    }
+}
+
+/// a[0, n) == b[0, n), reading no byte outside either range.
+inline bool equalBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        if (n > 16) return std::memcmp(a, b, n) == 0;
+        return load<std::uint64_t>(a) == load<std::uint64_t>(b) &&
+               load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+    }
+    if (n >= 4)
+        return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+               load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+    if (n >= 2)
+        return load<std::uint16_t>(a) == load<std::uint16_t>(b) &&
+               load<std::uint16_t>(a + n - 2) == load<std::uint16_t>(b + n - 2);
+    return n == 0 || *a == *b;
+}
+
+}  // namespace detail
+
 // ---- the compact model -----------------------------------------------------------------
 
 /// A symbol: a dense index into one SymbolTable.
@@ -40,8 +89,17 @@ public:
 
     /// The id of the text, added when it is new.
     SymbolId intern(std::string_view name) { return intern(name, hashName(name)); }
-    /// As above with hash == hashName(name).
-    SymbolId intern(std::string_view name, std::uint64_t hash);
+    /// As above with hash == hashName(name). Inline: readers call it once per token.
+    [[gnu::always_inline]] SymbolId intern(std::string_view name, std::uint64_t hash) {
+        const std::uint64_t mixed = hash * kMix;
+        const auto tag = static_cast<std::uint32_t>(mixed >> 32);
+        const Slot* slots = slots_.data();
+        for (std::size_t i = mixed >> shift_;; i = (i + 1) & mask_) {
+            const Slot slot = slots[i];
+            if (slot.id == kNoSymbol) return add(name, mixed, i);
+            if (slot.tag == tag && equalName(slot.id, name)) return slot.id;
+        }
+    }
     /// The id of the text, or kNoSymbol.
     SymbolId find(std::string_view name) const;
 
@@ -51,12 +109,27 @@ public:
     std::size_t size() const { return start_.size() - 1; }
 
 private:
+    // FNV-1a's low bits cluster on short names that differ in their last characters; the
+    // slots are indexed by the top bits of the hash times an odd constant instead.
+    static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+    struct Slot {
+        SymbolId id = kNoSymbol;
+        std::uint32_t tag = 0;  // the top half of the mixed hash, compared before the text
+    };
+
+    bool equalName(SymbolId id, std::string_view name) const {
+        const std::size_t from = start_[id];
+        return start_[id + 1] - from == name.size() && detail::equalBytes(text_.data() + from, name.data(), name.size());
+    }
+    SymbolId add(std::string_view name, std::uint64_t mixed, std::size_t slot);
     void grow();
 
     std::string text_;                          // all names back to back
     std::vector<std::uint64_t> start_{0};       // name i is text_[start_[i], start_[i+1])
-    std::vector<std::uint32_t> hash_;           // low bits of each name's hash, for rehashing
-    std::vector<SymbolId> slots_;               // open addressing, kNoSymbol marks a free slot
+    std::vector<std::uint64_t> mixed_;          // each name's mixed hash, for regrowing the slots
+    std::vector<Slot> slots_ = std::vector<Slot>(64);  // open addressing, at most half full
+    int shift_ = 64 - 6;                        // 64 - log2(slots_.size())
+    std::size_t mask_ = 63;                     // slots_.size() - 1
 };
 
 struct Rule;
@@ -151,9 +224,11 @@ public:
     TextOut& operator=(const TextOut&) = delete;
 
     void put(std::string_view s) {
-        if (s.size() <= static_cast<std::size_t>(end_ - pos_)) {
-            if (!s.empty()) std::memcpy(pos_, s.data(), s.size());
-            pos_ += s.size();
+        const std::size_t n = s.size();
+        if (n <= static_cast<std::size_t>(end_ - pos_)) {
+            if (n <= 16) detail::copyShort(pos_, s.data(), n);
+            else std::memcpy(pos_, s.data(), n);
+            pos_ += n;
         } else {
             putSlow(s);
         }
