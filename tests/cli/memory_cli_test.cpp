@@ -1,0 +1,52 @@
+// An encoding whose result cannot be held ends with a fatal error that says so, not with a
+// kill by the kernel, and leaves no output file.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+
+using zarvo::testing::RunResult;
+using zarvo::testing::ScratchDir;
+
+TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    ScratchDir dir;
+    // split of 100 rules with left sides of five symbols has some 21,000 rules and 20,000
+    // splits over some 500 symbols; split once more needs hundreds of millions of rules.
+    std::string text;
+    for (int i = 0; i < 100; ++i) {
+        for (int j = 0; j < 5; ++j) text += "s" + std::to_string((5 * i + j) % 50) + " ";
+        text += "-> s" + std::to_string(i % 50) + "\n";
+    }
+    dir.write("in.srs", text);
+    dir.write("out.srs", "old text\n");
+    for (const char* format : {"srs", "trs"}) {
+        SCOPED_TRACE(format);
+        // 256 MiB of address space: the process starts, the result does not fit.
+        RunResult r = zarvo::testing::run(
+            {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode", format, "split", "split", "in.srs",
+             "-oout.srs"},
+            {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(std::regex_match(
+            r.err, std::regex("zarvo: (not enough memory for a system of [0-9]+ rules and [0-9]+ symbols|out of memory)\n")))
+            << r.err;
+        EXPECT_EQ(dir.read("out.srs"), "old text\n");
+        EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
+    }
+    RunResult r = zarvo::testing::run(
+        {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "statistic", "split", "split", "in.srs"},
+        {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
