@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 
 namespace {
 
@@ -22,66 +22,82 @@ protected:
     ScratchDir dir;
 };
 
-TEST_F(EncodeCli, ArgumentErrors) {
+// Every run that writes no file, checked whole: status, standard output and standard error.
+TEST_F(EncodeCli, RunsThatWriteNoFile) {
     dir.write("x.srs", "a -> b\n");
+    dir.write("two.srs", "a b -> b a\nc ->\n");
+    dir.write("bad.srs", "a -> b;c\n");
+    dir.write("latin1.srs", "a -> \xE4\n");
+    ASSERT_EQ(::mkdir(dir.file("dir").c_str(), 0755), 0);
+    dir.write("dir/x.y.srs", "a b -> b a\nc -> ,\n -> a\n");
+    dir.write("empty", "\n\n");
+    const std::vector<std::string> inputs = dir.list();
+
+    auto usage = [](const std::string& message) { return "error: " + message + "\n" + kHint; };
     struct Case {
         std::vector<std::string> args;
-        std::string message;
+        int status;
+        std::string out, err;
     };
     const Case cases[] = {
-        {{}, "insufficient arguments: no mode given"},
-        {{"Encode", "in.srs"}, "invalid arguments: mode Encode not supported"},
-        {{"Help"}, "invalid arguments: mode Help not supported"},
-        {{""}, "invalid arguments: mode  not supported"},
-        {{"encode", "srs", "in.srs"}, "insufficient arguments:\n" + kUe},
-        {{"encode", "srs", "none", "-oout.srs"}, "invalid arguments: file: none doesn't exist\n" + kUe},
-        {{"encode", "SRS", "bogus", "missing.srs"}, "invalid arguments: invalid encodings\n" + kUe},
-        {{"encode", "srs", "SPLIT2", "in.srs"}, "invalid arguments: invalid encodings\n" + kUe},
-        {{"encode", "Srs", "none", "missing.srs"}, "invalid arguments: invalid format\n" + kUe},
-        {{"encode", "srs", "none", "missing.srs"}, "invalid arguments: file: missing.srs doesn't exist\n" + kUe},
-        {{"encode", "srs", "none", "."}, "invalid arguments: file: . doesn't exist\n" + kUe},
-        {{"encode", "srs", "none", "in.srs", "-t60"}, "invalid arguments: invalid encodings\n" + kUe},
-        {{"statistic", "in.srs"}, "insufficient argument:\n" + kUs},
-        {{"statistic", "none", "in.srs", "-t60"}, "invalid arguments: invalid encodings\n" + kUs},
-        {{"statistic", "none", "missing.srs"}, "invalid arguments: file: missing.srs doesn't exist\n" + kUs},
-        {{"statistic", "bogus", "missing.srs"}, "invalid arguments: invalid encodings\n" + kUs},
+        // Argument errors: on standard output, status 0.
+        {{}, 0, usage("insufficient arguments: no mode given"), ""},
+        {{"Encode", "in.srs"}, 0, usage("invalid arguments: mode Encode not supported"), ""},
+        {{"Help"}, 0, usage("invalid arguments: mode Help not supported"), ""},
+        {{""}, 0, usage("invalid arguments: mode  not supported"), ""},
+        {{"encode", "srs", "in.srs"}, 0, usage("insufficient arguments:\n" + kUe), ""},
+        {{"encode", "srs", "none", "-oout.srs"}, 0, usage("invalid arguments: file: none doesn't exist\n" + kUe), ""},
+        {{"encode", "SRS", "bogus", "missing.srs"}, 0, usage("invalid arguments: invalid encodings\n" + kUe), ""},
+        {{"encode", "srs", "SPLIT2", "in.srs"}, 0, usage("invalid arguments: invalid encodings\n" + kUe), ""},
+        {{"encode", "Srs", "none", "missing.srs"}, 0, usage("invalid arguments: invalid format\n" + kUe), ""},
+        {{"encode", "srs", "none", "missing.srs"}, 0,
+         usage("invalid arguments: file: missing.srs doesn't exist\n" + kUe), ""},
+        {{"encode", "srs", "none", "."}, 0, usage("invalid arguments: file: . doesn't exist\n" + kUe), ""},
+        {{"encode", "srs", "none", "in.srs", "-t60"}, 0, usage("invalid arguments: invalid encodings\n" + kUe), ""},
+        {{"statistic", "in.srs"}, 0, usage("insufficient argument:\n" + kUs), ""},
+        {{"statistic", "none", "in.srs", "-t60"}, 0, usage("invalid arguments: invalid encodings\n" + kUs), ""},
+        {{"statistic", "none", "missing.srs"}, 0,
+         usage("invalid arguments: file: missing.srs doesn't exist\n" + kUs), ""},
+        {{"statistic", "bogus", "missing.srs"}, 0, usage("invalid arguments: invalid encodings\n" + kUs), ""},
+        // Both text forms on standard output.
+        {{"encode", "srs", "none", "in.srs"}, 0, "(RULES \na b -> b a,\n)\n", ""},
+        {{"ENCODE", "SRS", "NONE", "none", "in.srs"}, 0, "(RULES \na b -> b a,\n)\n", ""},
+        {{"encode", "trs", "none", "in.srs"}, 0, "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n\n)\n\n", ""},
+        {{"encode", "TRS", "none", "two.srs"}, 0, "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n   c(X) -> X\n\n)\n\n", ""},
+        {{"encode", "srs", "none", "two.srs"}, 0, "(RULES \na b -> b a,\nc -> ,\n)\n", ""},
+        // The statistic line.
+        {{"statistic", "none", "in.srs"}, 0,
+         "File: \tin\tAlphabet:\t2\tRules:\t1\tSymbols:\t4\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n", ""},
+        {{"STATISTIC", "NONE", "none", "dir/x.y.srs"}, 0,
+         "File: \tdir/x.y\tAlphabet:\t3\tRules:\t3\tSymbols:\t6\tEmptyRHS:\tTrue\tEmptyLHS:\tTrue\n", ""},
+        {{"statistic", "none", "empty"}, 0,
+         "File: \tempty\tAlphabet:\t0\tRules:\t0\tSymbols:\t0\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n", ""},
+        // Fatal errors: on standard error, status 1.
+        {{"encode", "xml", "none", "in.srs"}, 1, "", "zarvo: feature not implemented yet...\n"},
+        // xml output is refused before the input is looked at
+        {{"encode", "XML", "split", "bad.srs", "-oout.xml"}, 1, "", "zarvo: feature not implemented yet...\n"},
+        {{"encode", "srs", "none", "bad.srs"}, 1, "", "zarvo: unexpected symbol: ;c...\n"},
+        {{"statistic", "none", "latin1.srs"}, 1, "",
+         "zarvo: cannot read latin1.srs: not valid UTF-8 text (at byte 5)\n"},
+        {{"encode", "srs", "none", "in.srs", "-o"}, 1, "", "zarvo: cannot create : No such file or directory\n"},
+        {{"encode", "srs", "none", "in.srs", "-o."}, 1, "", "zarvo: cannot create .: Is a directory\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        std::string trace;
+        for (const std::string& a : c.args) trace += " [" + a + "]";
+        SCOPED_TRACE(trace);
         RunResult r = dir.run(c.args);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, "error: " + c.message + "\n" + kHint);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
     }
-    EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "x.srs"}));  // nothing written
+    EXPECT_EQ(dir.list(), inputs);  // nothing written, not even out.xml
 }
 
 TEST_F(EncodeCli, ProgramNameIsTheLastPathComponent) {
     RunResult r = dir.run({"encode", "srs"}, {.argv0 = "/usr/local/bin/xyz"});
     EXPECT_EQ(r.out, "error: insufficient arguments:\nxyz encode OUTPUTFORMAT ENCODINGS INFILE [-oOUTFILE]\n"
                      "type 'xyz help' to display all options\n");
-}
-
-TEST_F(EncodeCli, PrintsBothTextForms) {
-    dir.write("two.srs", "a b -> b a\nc ->\n");
-    struct Case {
-        std::vector<std::string> args;
-        std::string out;
-    };
-    const Case cases[] = {
-        {{"encode", "srs", "none", "in.srs"}, "(RULES \na b -> b a,\n)\n"},
-        {{"ENCODE", "SRS", "NONE", "none", "in.srs"}, "(RULES \na b -> b a,\n)\n"},
-        {{"encode", "trs", "none", "in.srs"}, "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n\n)\n\n"},
-        {{"encode", "TRS", "none", "two.srs"}, "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n   c(X) -> X\n\n)\n\n"},
-        {{"encode", "srs", "none", "two.srs"}, "(RULES \na b -> b a,\nc -> ,\n)\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.out);
-        RunResult r = dir.run(c.args);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, "");
-    }
 }
 
 TEST_F(EncodeCli, WritesTheOutputFile) {
@@ -94,33 +110,6 @@ TEST_F(EncodeCli, WritesTheOutputFile) {
     r = dir.run({"encode", "trs", "none", "in.srs", "-oout.trs"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(dir.read("out.trs"), "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n\n)\n");
-}
-
-TEST_F(EncodeCli, FatalErrors) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        std::string err;
-    };
-    dir.write("bad.srs", "a -> b;c\n");
-    dir.write("latin1.srs", "a -> \xE4\n");
-    const Case cases[] = {
-        {"xml output", {"encode", "xml", "none", "in.srs"}, "zarvo: feature not implemented yet...\n"},
-        {"xml output before a fault of the input", {"encode", "XML", "split", "bad.srs", "-oout.xml"},
-         "zarvo: feature not implemented yet...\n"},
-        {"lexical fault", {"encode", "srs", "none", "bad.srs"}, "zarvo: unexpected symbol: ;c...\n"},
-        {"not UTF-8", {"statistic", "none", "latin1.srs"}, "zarvo: cannot read latin1.srs: not valid UTF-8 text (at byte 5)\n"},
-        {"empty output name", {"encode", "srs", "none", "in.srs", "-o"}, "zarvo: cannot create : No such file or directory\n"},
-        {"output is a directory", {"encode", "srs", "none", "in.srs", "-o."}, "zarvo: cannot create .: Is a directory\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RunResult r = dir.run(c.args);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
-    }
-    EXPECT_FALSE(dir.has("out.xml"));
 }
 
 TEST_F(EncodeCli, AFaultyInputLeavesTheOutputFileAsItWas) {
@@ -155,31 +144,6 @@ TEST_F(EncodeCli, RefusesToWriteOverTheInput) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "zarvo: output file " + c.named + " is the input file in.srs: nothing written\n");
         EXPECT_EQ(dir.read("in.srs"), "a b -> b a\n");
-    }
-}
-
-TEST_F(EncodeCli, StatisticLine) {
-    ASSERT_EQ(::mkdir(dir.file("dir").c_str(), 0755), 0);
-    dir.write("dir/x.y.srs", "a b -> b a\nc -> ,\n -> a\n");
-    dir.write("empty", "\n\n");
-    struct Case {
-        std::vector<std::string> args;
-        std::string out;
-    };
-    const Case cases[] = {
-        {{"statistic", "none", "in.srs"},
-         "File: \tin\tAlphabet:\t2\tRules:\t1\tSymbols:\t4\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n"},
-        {{"STATISTIC", "NONE", "none", "dir/x.y.srs"},
-         "File: \tdir/x.y\tAlphabet:\t3\tRules:\t3\tSymbols:\t6\tEmptyRHS:\tTrue\tEmptyLHS:\tTrue\n"},
-        {{"statistic", "none", "empty"},
-         "File: \tempty\tAlphabet:\t0\tRules:\t0\tSymbols:\t0\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.out);
-        RunResult r = dir.run(c.args);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, "");
     }
 }
 

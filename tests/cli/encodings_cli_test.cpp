@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 
 namespace {
 

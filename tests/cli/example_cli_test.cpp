@@ -1,7 +1,7 @@
 // The bundled example gives exactly the output the README shows.
 #include <gtest/gtest.h>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 
 namespace {
 

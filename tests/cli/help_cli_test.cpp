@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 
 namespace {
 

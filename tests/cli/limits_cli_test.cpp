@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 
 namespace {
 

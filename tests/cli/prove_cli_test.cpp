@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 
 namespace {
 
@@ -119,12 +119,10 @@ TEST(ProveCli, IdentityWritesBesideTheInput) {
         std::vector<std::string> encodings;
         std::string derived;
     };
+    // The derived names themselves are the encoder's unit table; here one row shows the
+    // executable writes under one, and the others that a working file's name elsewhere is fine.
     const Row rows[] = {
-        {"in.txt", {}, "in.srs"},
-        {"in", {"none"}, "in.srs"},
-        {"in.xml.txt", {"NONE", "none"}, "in.xml.srs"},
-        {"sub/in.txt", {"none"}, "sub/in.srs"},
-        {"sub.d/in", {}, "sub.d/in.srs"},
+        {"sub.d/in.xml.txt", {"NONE", "none"}, "sub.d/in.xml.srs"},
         // Named like a working file, but not in the current directory.
         {"sub/srs", {}, "sub/srs.srs"},
         {"sub/tmp_srsfile1", {}, "sub/tmp_srsfile1.srs"},

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 
 namespace {
 

@@ -7,23 +7,6 @@ namespace zarvo::testing {
 
 namespace fs = std::filesystem;
 
-std::string standInConf() {
-    const std::string provers = "'" + sourceDir() + "/tests/provers'";
-    return "#!/bin/bash\n"
-           "export JAVAPATH=" + provers + "\n"
-           "export MINISATPATH=$PATH\n"
-           "export YICESPATH=$PATH\n"
-           "export YICES2PATH=$PATH\n"
-           "export Z3PATH=$PATH\n"
-           "export APROVEJARPATH=/opt/aprove\n"
-           "export BRISELPATH=" + provers + "\n"
-           "export TTT2PATH=" + provers + "\n"
-           // The hard limits: a soft limit may always be raised to them.
-           "export MEMLIMIT=$(ulimit -H -m)\n"
-           "export VMEMLIMIT=$(ulimit -H -v)\n"
-           "export JAVAMEM=100m\n";
-}
-
 void installConf(const ScratchDir& dir) { dir.write("conf.sh", standInConf()); }
 
 ProverBench::ProverBench() { installConf(dir_); }
@@ -94,11 +77,6 @@ std::vector<double> timesOf(const std::string& text) {
 
 std::string tabbed(const std::string& command, const std::string& answer) {
     return "COMMAND: \t" + command + "\tANSWER:\t" + answer + "\tTIME:\t<t>\n";
-}
-
-std::string banner(const std::string& text) {
-    const std::string stars(40, '*');
-    return stars + "\n*** " + text + "\n" + stars + "\n";
 }
 
 std::string confNotices(const ScratchDir& dir) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
+#include "../common/stand_in.h"
 
 namespace zarvo::testing {
 
@@ -18,10 +19,6 @@ struct Actions {
     std::string brisel2;
     std::string remaining;
 };
-
-/// A conf.sh exporting the eleven variables, with java, ttt2 and brisel taken from
-/// tests/provers and memory limits the stand-ins can always set.
-std::string standInConf();
 
 /// Writes standInConf() as "conf.sh" into the directory.
 void installConf(const ScratchDir& dir);
@@ -67,9 +64,6 @@ inline const std::string kJavaArgs = "java -Xmx100m -jar /opt/aprove/aprove.jar 
 
 /// The TABBED report line of the command and answer, its time written "<t>" (see withoutTimes).
 std::string tabbed(const std::string& command, const std::string& answer);
-
-/// The three-line banner that the run log gets before a run.
-std::string banner(const std::string& text);
 
 /// The three notices of a missing conf.sh in the directory (as the system names it).
 std::string confNotices(const ScratchDir& dir);

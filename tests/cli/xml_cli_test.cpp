@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../common/xml_diagnostics.h"
-#include "cli_support.h"
+#include "../common/scratch.h"
 #include "zarvo/encoder.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../common/scratch.h"
 #include "zarvo/calls_param.h"
 #include "zarvo/fatal.h"
 
@@ -339,13 +340,10 @@ std::string lineOf(const std::string& text, int n) {
     return line;
 }
 
-class Writers : public ::testing::Test {
+class Writers : public zarvo::testing::InScratchDir {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zarvo-calls-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-        home_ = fs::current_path();
+        InScratchDir::SetUp();
         oldMask_ = ::umask(022);
         oldOut_ = std::cout.rdbuf(out_.rdbuf());
         enter("start");
@@ -354,14 +352,12 @@ protected:
     void TearDown() override {
         std::cout.rdbuf(oldOut_);
         ::umask(oldMask_);
-        fs::current_path(home_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        InScratchDir::TearDown();
     }
 
     // Makes a fresh directory under the scratch root and works in it.
     void enter(const std::string& name) {
-        fs::path dir = fs::path(root_) / name;
+        fs::path dir = dir_ / name;
         fs::create_directories(dir);
         fs::current_path(dir);
         cwd_ = fs::current_path().string();
@@ -396,7 +392,7 @@ protected:
         return "(no fatal error)";
     }
 
-    std::string root_, home_, cwd_;
+    std::string cwd_;
     mode_t oldMask_ = 0;
     std::ostringstream out_;
     std::streambuf* oldOut_ = nullptr;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "../common/scratch.h"
 #include "zarvo/encoder.h"
 #include "zarvo/encoding.h"
 #include "zarvo/fatal.h"
@@ -60,7 +61,7 @@ TEST(Formats, WordsAndTexts) {
     EXPECT_EQ(formatSRS(Format::TRS, zarvo::types::RuleList{}), "(VAR X)\n(RULES\n\n)\n");
 }
 
-TEST(FileNames, ExtensionAndDerivedName) {
+TEST(FileNames, Extension) {
     struct Case {
         std::string name, base, ext;
     };
@@ -72,35 +73,37 @@ TEST(FileNames, ExtensionAndDerivedName) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(splitExtension(c.name), std::make_pair(c.base, c.ext));
     }
-    EXPECT_EQ(derivedFileName("dir/in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS), "dir/in-srscyc-split.srs");
-    EXPECT_EQ(derivedFileName("in.srs", {Encoding::NONE}, Format::SRS), "in.srs");
-    EXPECT_EQ(derivedFileName("in.txt", {Encoding::NONE}, Format::TRS), "in.trs");
-    EXPECT_EQ(derivedFileName("in", {}, Format::SRS), "in.srs");
 }
 
-// Runs each test in a fresh scratch directory (every test has its own process under ctest).
-class EncoderFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zarvo-unit-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        old = fs::current_path();
-        fs::current_path(dir);
+TEST(FileNames, DerivedName) {
+    struct Row {
+        const char* input;
+        std::vector<Encoding> encs;
+        Format format;
+        const char* derived;
+    };
+    const Row rows[] = {
+        {"in.srs", {}, Format::SRS, "in.srs"},
+        {"in.srs", {Encoding::NONE}, Format::SRS, "in.srs"},
+        {"in.xml", {Encoding::NONE}, Format::SRS, "in.srs"},
+        {"in.txt", {Encoding::NONE}, Format::TRS, "in.trs"},
+        {"in", {}, Format::SRS, "in.srs"},
+        {"in.tar.gz", {}, Format::SRS, "in.tar.srs"},
+        {"in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS, "in-srscyc-split.srs"},
+        {"in.srs", {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2}, Format::SRS,
+         "in-shift-rotate-split2.srs"},
+        {"dir/in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS, "dir/in-srscyc-split.srs"},
+        {"dir.d/in", {Encoding::SPLIT}, Format::SRS, "dir.d/in-split.srs"},
+        {"dir/sub/in.xml", {}, Format::SRS, "dir/sub/in.srs"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(derivedFileName(row.input, row.encs, row.format), row.derived);
     }
-    void TearDown() override {
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-    static void put(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
-    static std::string get(const std::string& name) {
-        std::ifstream f(name, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    fs::path dir, old;
-};
+}
+
+// Each test works in a fresh scratch directory (every test has its own process under ctest).
+using EncoderFiles = zarvo::testing::InScratchDir;
 
 TEST_F(EncoderFiles, EncodeAndWriteUsesTheDerivedName) {
     put("in.srs", "a -> b\n");

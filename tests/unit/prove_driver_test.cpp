@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "prove_scratch.h"
+#include "../common/scratch.h"
+#include "../common/stand_in.h"
 #include "zarvo/encoder.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/driver.h"
@@ -11,12 +12,9 @@ namespace {
 
 using namespace zarvo::proveparam;
 using zarvo::encoding::Encoding;
+using zarvo::testing::banner;
 using zarvo::testing::InScratchDir;
 namespace fs = std::filesystem;
-
-const std::string kBannerLine(40, '*');
-
-std::string banner(const std::string& text) { return kBannerLine + "\n*** " + text + "\n" + kBannerLine + "\n"; }
 
 using ProveDriver = InScratchDir;
 
@@ -90,31 +88,6 @@ TEST_F(ProveDriver, IdentityNeverStartsARun) {
     EXPECT_THROW(runIt(OUTPUTOPT::SIMPLE, IDENTITY{}, "tmp_srsfile.srs", std::nullopt), zarvo::Fatal);
     EXPECT_THROW(logRun(IDENTITY{}), zarvo::Fatal);
     EXPECT_FALSE(has("tmp_log"));
-}
-
-TEST(ProveDerivedNames, IdentityWritesBesideTheInput) {
-    using zarvo::encoder::derivedFileName;
-    using zarvo::encoder::Format;
-    struct Row {
-        const char* input;
-        std::vector<Encoding> encs;
-        const char* derived;
-    };
-    const Row rows[] = {
-        {"in.srs", {}, "in.srs"},
-        {"in.srs", {Encoding::NONE}, "in.srs"},
-        {"in.xml", {Encoding::NONE}, "in.srs"},
-        {"in", {}, "in.srs"},
-        {"in.tar.gz", {}, "in.tar.srs"},
-        {"in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, "in-srscyc-split.srs"},
-        {"in.srs", {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2}, "in-shift-rotate-split2.srs"},
-        {"dir.d/in", {Encoding::SPLIT}, "dir.d/in-split.srs"},
-        {"dir/sub/in.xml", {}, "dir/sub/in.srs"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.input);
-        EXPECT_EQ(derivedFileName(row.input, row.encs, Format::SRS), row.derived);
-    }
 }
 
 }  // namespace

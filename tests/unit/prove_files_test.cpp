@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "prove_scratch.h"
+#include "../common/scratch.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/files.h"
 

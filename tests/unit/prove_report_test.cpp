@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "prove_scratch.h"
+#include "../common/scratch.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/report.h"
 #include "zarvo/sys/clock.h"

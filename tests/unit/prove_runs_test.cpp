@@ -7,7 +7,8 @@
 #include <functional>
 #include <iostream>
 
-#include "prove_scratch.h"
+#include "../common/scratch.h"
+#include "../common/stand_in.h"
 #include "zarvo/calls_param.h"
 #include "zarvo/prove/runs.h"
 
@@ -17,7 +18,6 @@ using namespace zarvo::proveparam;
 using zarvo::testing::InScratchDir;
 namespace fs = std::filesystem;
 
-const std::string kProvers = (fs::path(__FILE__).parent_path().parent_path() / "provers").string();
 const std::string kProblem = "(RULES \na b -> b a,\n)";
 // 1.5 seconds and one picosecond: a sum that went through floating point would lose it.
 const Duration kCarried{1'500'000'000'001};
@@ -28,10 +28,7 @@ protected:
         InScratchDir::SetUp();
         record_ = dir_.string() + "-record";
         fs::create_directory(record_);
-        put("conf.sh", "export JAVAPATH='" + kProvers + "'\nexport BRISELPATH='" + kProvers +
-                           "'\nexport TTT2PATH='" + kProvers +
-                           "'\nexport MEMLIMIT=$(ulimit -H -m)\nexport VMEMLIMIT=$(ulimit -H -v)\n"
-                           "export JAVAMEM=100m\nexport APROVEJARPATH=/opt/aprove\n");
+        put("conf.sh", zarvo::testing::standInConf());
         put("tmp_srsfile.srs", kProblem);
         ::setenv("ZARVO_FAKE_RECORD", record_.c_str(), 1);
     }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "prove_scratch.h"
+#include "../common/scratch.h"
 #include "zarvo/fatal.h"
 #include "zarvo/sys/files.h"
 

@@ -1,6 +1,11 @@
-// Running the built executable in scratch directories for the end-to-end tests.
+// Scratch directories for the tests, and running a program in one: every test that touches
+// files works in a fresh directory of its own, removed with its content afterwards.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +29,11 @@ struct RunOptions {
 /// both output streams.
 RunResult run(const std::vector<std::string>& args, const RunOptions& options = {});
 
-/// A fresh directory under the system's temporary directory, removed with its content.
+/// The path of the source tree (for bundled examples and stand-in provers).
+std::string sourceDir();
+
+/// A fresh directory under the system's temporary directory, removed with its content
+/// (permissions a test took away are given back first).
 class ScratchDir {
 public:
     ScratchDir();
@@ -46,7 +55,23 @@ private:
     std::string path_;
 };
 
-/// The path of the source tree (for bundled examples and stand-in provers).
-std::string sourceDir();
+/// A test that runs inside a fresh scratch directory: the directory is the current one
+/// from SetUp to TearDown (for the functions that work in the current directory).
+class InScratchDir : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Writes, reads and tests names relative to the current directory.
+    static void put(const std::string& name, const std::string& text);
+    static std::string get(const std::string& name);
+    static bool has(const std::string& name);
+
+    std::filesystem::path dir_;
+
+private:
+    std::unique_ptr<ScratchDir> scratch_;
+    std::filesystem::path previous_;
+};
 
 }  // namespace zarvo::testing

@@ -1,4 +1,4 @@
-#include "cli_support.h"
+#include "scratch.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -139,6 +139,36 @@ std::vector<std::string> ScratchDir::list() const {
 RunResult ScratchDir::run(const std::vector<std::string>& args, RunOptions options) const {
     if (options.cwd.empty()) options.cwd = path_;
     return zarvo::testing::run(args, options);
+}
+
+void InScratchDir::SetUp() {
+    scratch_ = std::make_unique<ScratchDir>();
+    dir_ = scratch_->path();
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+}
+
+void InScratchDir::TearDown() {
+    fs::current_path(previous_);
+    scratch_.reset();
+}
+
+void InScratchDir::put(const std::string& name, const std::string& text) {
+    std::ofstream f(name, std::ios::binary);
+    f << text;
+    ASSERT_TRUE(f.good()) << name;
+}
+
+std::string InScratchDir::get(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool InScratchDir::has(const std::string& name) {
+    std::error_code ec;
+    return fs::symlink_status(name, ec).type() != fs::file_type::not_found;
 }
 
 }  // namespace zarvo::testing
