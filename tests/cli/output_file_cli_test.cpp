@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_support.h"
+#include "../common/scratch.h"
 #include "zarvo/encoder.h"
 #include "zarvo/fatal.h"
 #include "zarvo/sys/text_io.h"
