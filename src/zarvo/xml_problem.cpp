@@ -3,6 +3,7 @@
 #include "zarvo/xml_problem.h"
 
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "zarvo/fatal.h"
+#include "zarvo/sys/memory.h"
 #include "zarvo/utf8.h"
 #include "zarvo/xml_session.h"
 
@@ -239,12 +241,19 @@ StringRewriteSystem readDocument(const xmlDoc* doc) {
     return srs;
 }
 
+std::string outOfMemory(const std::string& name) {
+    return "cannot read " + name + ": not enough memory for the XML reader";
+}
+
 }  // namespace
 
 void requireReadableSize(std::uint64_t size, const std::string& name) {
     // libxml2 takes the length of a text in memory as an int.
     if (size > static_cast<std::uint64_t>(INT_MAX))
         throw Fault(FaultKind::Unreadable, "cannot read " + name + ": too large for the XML reader");
+    // The text and its tree, which is never smaller than the text (it is 10 to 20 times as
+    // large for problem files): what cannot hold that much is refused before it is read.
+    if (2 * size > sys::physicalMemory()) throw Fault(FaultKind::Unreadable, outOfMemory(name));
 }
 
 StringRewriteSystem readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics) {
@@ -254,9 +263,15 @@ StringRewriteSystem readProblem(const std::string& text, const std::string& name
     requireReadableSize(text.size(), name);
 
     std::string messages;
+    xmlResetLastError();
     Document doc = parseGuarded(text, name, messages);
     diagnostics << messages;
     diagnostics.flush();
+    // A tree that could not be built for want of memory is no document without a problem.
+    if (!doc) {
+        const xmlError* last = xmlGetLastError();
+        if (last && last->code == XML_ERR_NO_MEMORY) throw Fault(FaultKind::Unreadable, outOfMemory(name));
+    }
     return readDocument(doc.get());
 }
 

@@ -17,7 +17,7 @@ namespace zarvo::xml_problem {
 
 /// What went wrong with an XML input, so that callers branch on the kind, never on a text.
 enum class FaultKind {
-    Unreadable,  // not valid UTF-8, or too large for the XML reader
+    Unreadable,  // not valid UTF-8, too large for the XML reader, or more than memory holds
     NoTRS,       // "no TRS": no problem in the document
     ManyTRS,     // "more than one TRS"
     Theory,      // "cannot handle theories"
@@ -31,8 +31,10 @@ struct Fault : Fatal {
 };
 
 /// Fault Unreadable "cannot read <name>: too large for the XML reader" when a text of
-/// `size` bytes cannot be handed to the XML reader; callers check a file's size with it
-/// before they read the file.
+/// `size` bytes cannot be handed to the XML reader, and "cannot read <name>: not enough
+/// memory for the XML reader" when the text and its tree cannot fit in memory (the same
+/// fault as when the tree runs out of memory while it is built). Callers check a file's
+/// size with it before they read the file.
 void requireReadableSize(std::uint64_t size, const std::string& name);
 
 /// The string rewriting system of the one problem in the document text: strict rules, then
