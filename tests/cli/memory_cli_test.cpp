@@ -2,6 +2,8 @@
 // kill by the kernel, and leaves no output file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -47,6 +49,27 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
         {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
+}
+
+// Sparse files: their size is what is checked, before a byte of them is read.
+TEST(MemoryCli, AnXmlInputTooLargeToHoldIsRefusedBeforeItIsRead) {
+    ScratchDir dir;
+    dir.write("huge.xml", "");
+    dir.write("big.xml", "");
+    ASSERT_EQ(::truncate(dir.file("huge.xml").c_str(), off_t{3} << 30), 0);
+    ASSERT_EQ(::truncate(dir.file("big.xml").c_str(), off_t{200} << 20), 0);
+
+    RunResult r = dir.run({"statistic", "none", "huge.xml"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zarvo: cannot read huge.xml: too large for the XML reader\n");
+#if !defined(__SANITIZE_ADDRESS__)
+    r = zarvo::testing::run({"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode", "srs", "none",
+                             "big.xml", "-oout.srs"},
+                            {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zarvo: cannot read big.xml: not enough memory for the XML reader\n");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"big.xml", "huge.xml"}));
+#endif
 }
 
 }  // namespace
