@@ -33,20 +33,6 @@ bool isBlankChar(char32_t c) {
     }
 }
 
-bool isBlankLine(std::string_view line) {
-    for (std::size_t pos = 0; pos < line.size();) {
-        unsigned char b = static_cast<unsigned char>(line[pos]);
-        if (b < 0x80) {
-            if (b != ' ' && b != '\t' && b != '\v' && b != '\f' && b != '\r') return false;
-            ++pos;
-            continue;
-        }
-        char32_t c;
-        pos += decode(line, pos, c);
-        if (!isBlankChar(c)) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -127,18 +113,17 @@ struct Tok {
     std::uint64_t hash = 0;  // SymbolTable::hashName(text) for an identifier, made while it is scanned
 };
 
-// Runs on every byte of the input: positions are pointers, and the common case (ASCII
-// identifiers separated by blanks) takes no call.
+// Runs on every byte of the input: positions are pointers, a line ends where its line feed
+// is met (no search ahead for it), and the common case (ASCII identifiers separated by
+// blanks) takes no call.
 class TokenSource {
 public:
     /// wholeText: split into lines, blank lines skipped, "," after a line's last identifier.
-    /// Otherwise the text is one line and nothing is inserted.
+    /// Otherwise the text is one line, a line feed an ordinary character, and nothing is
+    /// inserted.
     TokenSource(std::string_view text, bool wholeText)
-        : pos_(text.data()), end_(text.data() + text.size()), lineEnd_(pos_), lines_(wholeText) {
-        if (!lines_) {
-            lineEnd_ = end_;
-            inLine_ = true;
-        }
+        : pos_(text.data()), end_(text.data() + text.size()), lines_(wholeText) {
+        if (!lines_) inLine_ = true;
     }
 
     /// The next token, or false at the end of the input. Fatal on a lexical fault.
@@ -146,16 +131,16 @@ public:
         for (;;) {
             if (!inLine_ && !startLine()) return false;
             const char* p = pos_;
-            const char* const lineEnd = lineEnd_;
-            while (p < lineEnd && (*p == ' ' || *p == '\t')) ++p;
+            const char* const end = end_;
+            while (p < end && (*p == ' ' || *p == '\t')) ++p;
             pos_ = p;
-            if (p < lineEnd) {
+            if (p < end && !(lines_ && *p == '\n')) {
                 lexAt(out);
                 lastWasId_ = out.sym == Sym::Id;
                 return true;
             }
             inLine_ = false;
-            pos_ = lineEnd_ == end_ ? end_ : lineEnd_ + 1;
+            pos_ = p == end ? end : p + 1;
             if (lines_ && lastWasId_) {
                 lastWasId_ = false;
                 out = {Token::Kind::TokSym, Sym::Comma, ","};
@@ -166,17 +151,28 @@ public:
     }
 
 private:
-    // Moves to the next line that is not blank; false when there is none.
+    // Moves to the start of the next line that is not blank; false when there is none.
     bool startLine() {
         while (pos_ < end_) {
-            const void* nl = std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_));
-            lineEnd_ = nl ? static_cast<const char*>(nl) : end_;
-            if (!isBlankLine(std::string_view(pos_, static_cast<std::size_t>(lineEnd_ - pos_)))) {
+            const char* p = pos_;
+            while (p < end_ && *p != '\n') {
+                const auto b = static_cast<unsigned char>(*p);
+                if (b < 0x80) {
+                    if (b != ' ' && b != '\t' && b != '\v' && b != '\f' && b != '\r') break;
+                    ++p;
+                    continue;
+                }
+                char32_t c;
+                const std::size_t n = decode(std::string_view(p, static_cast<std::size_t>(end_ - p)), 0, c);
+                if (!isBlankChar(c)) break;
+                p += n;
+            }
+            if (p < end_ && *p != '\n') {  // not blank: its tokens start at its first character
                 inLine_ = true;
                 lastWasId_ = false;
                 return true;
             }
-            pos_ = lineEnd_ == end_ ? end_ : lineEnd_ + 1;
+            pos_ = p == end_ ? end_ : p + 1;
         }
         return false;
     }
@@ -186,8 +182,9 @@ private:
         pos_ += length;
     }
 
+    // A fixed symbol holds no line feed, so it cannot match across the end of a line.
     bool startsWith(std::string_view word) const {
-        return static_cast<std::size_t>(lineEnd_ - pos_) >= word.size() && std::memcmp(pos_, word.data(), word.size()) == 0;
+        return static_cast<std::size_t>(end_ - pos_) >= word.size() && std::memcmp(pos_, word.data(), word.size()) == 0;
     }
 
     [[gnu::always_inline]] void lexAt(Tok& out) {
@@ -197,7 +194,7 @@ private:
             case ')': return fixed(out, Sym::RParen, 1);
             case ',': return fixed(out, Sym::Comma, 1);
             case '-':
-                if (pos_ + 1 < lineEnd_ && pos_[1] == '>') return fixed(out, Sym::Arrow, 2);
+                if (pos_ + 1 < end_ && pos_[1] == '>') return fixed(out, Sym::Arrow, 2);
                 break;
             case 'R':
                 if (startsWith("RULES")) return fixed(out, Sym::Rules, 5);
@@ -205,9 +202,9 @@ private:
             default: break;
         }
         const char* p = pos_;
-        const char* const lineEnd = lineEnd_;
+        const char* const end = end_;
         std::uint64_t hash = SymbolTable::kHashStart;
-        while (p < lineEnd) {
+        while (p < end) {  // a line feed is no identifier character: the identifier ends there
             const auto b = static_cast<unsigned char>(*p);
             if (b < 0x80) {  // most input is ASCII: skip the decoder and the category table
                 if (!kAsciiId.id[b]) break;
@@ -216,7 +213,7 @@ private:
                 continue;
             }
             char32_t cp;
-            const std::string_view rest(p, static_cast<std::size_t>(lineEnd - p));
+            const std::string_view rest(p, static_cast<std::size_t>(end - p));
             const std::size_t n = decode(rest, 0, cp);
             if (!isId(cp)) break;
             for (std::size_t i = 0; i < n; ++i) hash = SymbolTable::hashStep(hash, static_cast<unsigned char>(p[i]));
@@ -227,8 +224,10 @@ private:
             pos_ = p;
             return;
         }
-        // The excerpt counts characters, not bytes.
-        const std::string_view rest(pos_, static_cast<std::size_t>(lineEnd_ - pos_));
+        // The excerpt counts characters, not bytes, and stops at the end of the line.
+        const void* nl = lines_ ? std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_)) : nullptr;
+        const char* lineEnd = nl ? static_cast<const char*>(nl) : end_;
+        const std::string_view rest(pos_, static_cast<std::size_t>(lineEnd - pos_));
         std::size_t stop = 0;
         for (int i = 0; i < 10 && stop < rest.size(); ++i) {
             char32_t cp;
@@ -239,7 +238,6 @@ private:
 
     const char* pos_;
     const char* end_;
-    const char* lineEnd_;
     bool lines_;
     bool inLine_ = false;
     bool lastWasId_ = false;
