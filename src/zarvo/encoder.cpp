@@ -69,9 +69,14 @@ types::StringRewriteSystem readSystem(const std::string& name, const std::string
 
 types::StringRewriteSystem readFileOrXML(const std::string& input) {
     sys::InputFile file(input);
-    // Refused by its size, before the text is read.
-    if (splitExtension(input).second == ".xml") xml_problem::requireReadableSize(file.size(), input);
-    return readSystem(input, file.readAll());
+    if (splitExtension(input).second == ".xml") {
+        // Refused by its size, before the text is read.
+        xml_problem::requireReadableSize(file.size(), input);
+        return xml_problem::readProblem(file.readAll(), input);
+    }
+    const sys::Bytes text = file.readBytes();
+    utf8::requireValid(text.view(), input);
+    return parser::parseCheckedSRS(text.view());
 }
 
 void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::TextOut& out) {

@@ -102,15 +102,15 @@ void StringRewriteSystem::reserve(std::size_t rules, std::size_t ids) {
 }
 
 void StringRewriteSystem::addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
-    ids_.insert(ids_.end(), lhs.begin(), lhs.end());
+    ids_.append(lhs.data(), lhs.size());
     bounds_.push_back(ids_.size());
-    ids_.insert(ids_.end(), rhs.begin(), rhs.end());
+    ids_.append(rhs.data(), rhs.size());
     bounds_.push_back(ids_.size());
 }
 
 void StringRewriteSystem::append(const StringRewriteSystem& other) {
     const std::uint64_t base = ids_.size();
-    ids_.insert(ids_.end(), other.ids_.begin(), other.ids_.end());
+    ids_.append(other.ids_.data(), other.ids_.size());
     bounds_.reserve(bounds_.size() + other.bounds_.size());
     for (std::uint64_t b : other.bounds_) bounds_.push_back(base + b);
 }

@@ -6,14 +6,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "zarvo/sys/memory.h"
 
 namespace zarvo::types {
 
@@ -63,6 +69,67 @@ inline bool equalBytes(const char* a, const char* b, std::size_t n) {
                load<std::uint16_t>(a + n - 2) == load<std::uint16_t>(b + n - 2);
     return n == 0 || *a == *b;
 }
+
+/// A growable array of a trivially copyable type for the large arrays of the model, in a
+/// block of sys::resizeBlock: a large array grows by remapping its pages, not by copying
+/// them into new ones. Throws std::bad_alloc when memory runs out.
+template <class T>
+class PodArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    PodArray() = default;
+    PodArray(const PodArray& other) { append(other.data(), other.size()); }
+    PodArray(PodArray&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+        other.data_ = nullptr;
+        other.size_ = other.capacity_ = 0;
+    }
+    PodArray& operator=(PodArray other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        return *this;
+    }
+    ~PodArray() { sys::freeBlock(data_, capacity_ * sizeof(T)); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T* data() const { return data_; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+
+    void reserve(std::size_t capacity) {
+        if (capacity > capacity_) regrow(capacity);
+    }
+    void push_back(T value) {
+        if (size_ == capacity_) regrow(size_ + 1);
+        data_[size_++] = value;
+    }
+    void append(const T* from, std::size_t n) {
+        if (n == 0) return;
+        if (capacity_ - size_ < n) regrow(size_ + n);
+        std::memcpy(data_ + size_, from, n * sizeof(T));
+        size_ += n;
+    }
+
+    friend bool operator==(const PodArray& a, const PodArray& b) {
+        return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.data_, b.data_, a.size_ * sizeof(T)) == 0);
+    }
+
+private:
+    void regrow(std::size_t atLeast) {
+        std::size_t capacity = capacity_ < 16 ? 16 : 2 * capacity_;
+        if (capacity < atLeast) capacity = atLeast;
+        if (capacity > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+        data_ = static_cast<T*>(sys::resizeBlock(data_, capacity_ * sizeof(T), capacity * sizeof(T)));
+        capacity_ = capacity;
+    }
+
+    T* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
 
 }  // namespace detail
 
@@ -166,7 +233,7 @@ public:
     std::span<const SymbolId> lhs(std::size_t rule) const { return side(2 * rule); }
     std::span<const SymbolId> rhs(std::size_t rule) const { return side(2 * rule + 1); }
     /// Every side's ids back to back, rule by rule, left side first.
-    std::span<const SymbolId> ids() const { return ids_; }
+    std::span<const SymbolId> ids() const { return std::span<const SymbolId>(ids_.data(), ids_.size()); }
 
     /// Room for `rules` more rules holding `ids` more symbols in all. Fatal with a message
     /// that says so when that much memory cannot be had, before anything is filled.
@@ -189,12 +256,12 @@ public:
 private:
     std::span<const SymbolId> side(std::size_t k) const {
         std::size_t from = k == 0 ? 0 : bounds_[k - 1];
-        return std::span<const SymbolId>(ids_).subspan(from, bounds_[k] - from);
+        return std::span<const SymbolId>(ids_.data() + from, bounds_[k] - from);
     }
 
     std::shared_ptr<SymbolTable> table_;
-    std::vector<SymbolId> ids_;
-    std::vector<std::uint64_t> bounds_;  // end of side k in ids_; side 2i is rule i's left side
+    detail::PodArray<SymbolId> ids_;
+    detail::PodArray<std::uint64_t> bounds_;  // end of side k in ids_; side 2i is rule i's left side
 };
 
 /// The distinct symbols in order of first occurrence (rule by rule, left side first).

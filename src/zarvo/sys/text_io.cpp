@@ -1,12 +1,14 @@
 #include "zarvo/sys/text_io.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "zarvo/fatal.h"
+#include "zarvo/sys/memory.h"
 
 namespace zarvo::sys {
 
@@ -80,6 +82,28 @@ std::string InputFile::readAll() {
     }
     text.resize(used);
     return text;
+}
+
+Bytes::~Bytes() { freeBlock(data_, capacity_); }
+
+Bytes InputFile::readBytes() {
+    Bytes bytes;
+    auto grow = [&](std::size_t capacity) {
+        bytes.data_ = static_cast<char*>(resizeBlock(bytes.data_, bytes.capacity_, capacity));
+        bytes.capacity_ = capacity;
+    };
+    grow(static_cast<std::size_t>(size_) + 1);  // as readAll: the end is seen at once
+    for (;;) {
+        if (bytes.size_ == bytes.capacity_) grow(bytes.capacity_ < 65536 ? 65536 : 2 * bytes.capacity_);
+        ssize_t n = ::read(fd_, bytes.data_ + bytes.size_, bytes.capacity_ - bytes.size_);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw Fatal("cannot read " + path_ + ": " + reason());
+        }
+        bytes.size_ += static_cast<std::size_t>(n);
+    }
+    return bytes;
 }
 
 OutputFile::OutputFile(const std::string& path) : path_(path), target_(followLinks(path)) {

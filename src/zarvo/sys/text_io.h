@@ -9,6 +9,28 @@
 
 namespace zarvo::sys {
 
+/// Bytes in a block of their own: not zero-filled before they are read into, and on huge
+/// pages when they are many.
+class Bytes {
+public:
+    Bytes() = default;
+    Bytes(Bytes&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+        other.data_ = nullptr;
+        other.size_ = other.capacity_ = 0;
+    }
+    Bytes(const Bytes&) = delete;
+    Bytes& operator=(const Bytes&) = delete;
+    ~Bytes();
+
+    std::string_view view() const { return std::string_view(data_ ? data_ : "", size_); }
+
+private:
+    friend class InputFile;
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 /// An input file, open for reading.
 class InputFile {
 public:
@@ -25,6 +47,8 @@ public:
     /// The whole content, read in as few calls as its size allows; Fatal "cannot read
     /// <path>: <reason>".
     std::string readAll();
+    /// The same, as Bytes: for a text that is only scanned, never kept as a string.
+    Bytes readBytes();
 
 private:
     std::string path_;
