@@ -1,7 +1,7 @@
 // The streaming writers of the compact model against the writers of the text form, on
-// systems made from arbitrary bytes (names of any bytes, empty names and sides included) and
-// with buffers of every small size: the texts must be equal byte for byte, and the model
-// must give back the rules it was made from.
+// systems made from arbitrary bytes (names of any bytes, empty names and sides included),
+// with buffers of every small size and some large ones: the texts must be equal byte for
+// byte, and the model must give back the rules it was made from.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +42,8 @@ RuleList rulesOf(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const std::size_t capacity = 1 + data[0] % 64;
+    // Small buffers put names across their ends; large ones take the writers' fast paths.
+    const std::size_t capacity = data[0] < 192 ? 1 + data[0] % 64 : std::size_t{64} << (data[0] % 8);
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const RuleList rules = rulesOf(text);
     const StringRewriteSystem srs = StringRewriteSystem::fromRules(rules);

@@ -17,8 +17,10 @@ SymbolId SymbolTable::add(std::string_view name, std::uint64_t mixed, std::size_
     if (size() >= kNoSymbol) throw Fatal("too many distinct symbols");
     const auto id = static_cast<SymbolId>(size());
     slots_[slot] = Slot{id, static_cast<std::uint32_t>(mixed >> 32)};
-    text_.append(name);
+    text_.reserve(text_.size() + name.size() + kSlack);
+    text_.append(name.data(), name.size());
     start_.push_back(text_.size());
+    if (name.size() > maxNameLength_) maxNameLength_ = name.size();
     mixed_.push_back(mixed);
     if (2 * size() > slots_.size()) grow();
     return id;
@@ -179,9 +181,9 @@ bool hasEmptyRHS(const StringRewriteSystem& srs) {
 // ---- streaming text --------------------------------------------------------------------
 
 TextOut::TextOut(Drain drain, std::size_t capacity)
-    : drain_(std::move(drain)), buffer_(new char[capacity > 0 ? capacity : 1]) {
+    : drain_(std::move(drain)), capacity_(capacity > 0 ? capacity : 1), buffer_(new char[capacity_]) {
     pos_ = buffer_.get();
-    end_ = pos_ + (capacity > 0 ? capacity : 1);
+    end_ = pos_ + capacity_;
 }
 
 void TextOut::drainBuffer() {
@@ -207,8 +209,32 @@ void TextOut::putSlow(std::string_view s) {
 
 namespace {
 
+// Writes the name at p as one block of SymbolTable::kSlack bytes when it is that short
+// (the caller has room for the excess, which later text overwrites); returns its end.
+inline char* putName(char* p, std::string_view name) {
+    if (name.size() <= SymbolTable::kSlack) {
+        std::memcpy(p, name.data(), SymbolTable::kSlack);
+    } else {
+        std::memcpy(p, name.data(), name.size());
+    }
+    return p + name.size();
+}
+
+// The side's symbols joined by blanks. The text of a side is bounded by its length and the
+// longest name, so a side that fits the buffer is written at a local pointer, with no test
+// per name; a longer one goes name by name.
 void putJoined(TextOut& out, const StringRewriteSystem& srs, std::span<const SymbolId> side) {
     if (side.empty()) return;
+    const std::size_t bound = side.size() * (srs.table().maxNameLength() + 1) + SymbolTable::kSlack;
+    if (bound <= out.capacity()) {
+        char* p = putName(out.room(bound), srs.name(side[0]));
+        for (std::size_t i = 1; i < side.size(); ++i) {
+            *p++ = ' ';
+            p = putName(p, srs.name(side[i]));
+        }
+        out.advance(p);
+        return;
+    }
     out.put(srs.name(side[0]));
     for (std::size_t i = 1; i < side.size(); ++i) {
         out.put(' ');
@@ -218,6 +244,19 @@ void putJoined(TextOut& out, const StringRewriteSystem& srs, std::span<const Sym
 
 // a1(a2(...an(v)...)), or v for the empty side.
 void putChain(TextOut& out, const StringRewriteSystem& srs, std::span<const SymbolId> side, std::string_view var) {
+    const std::size_t bound = side.size() * (srs.table().maxNameLength() + 2) + var.size() + SymbolTable::kSlack;
+    if (bound <= out.capacity()) {
+        char* p = out.room(bound);
+        for (SymbolId s : side) {
+            p = putName(p, srs.name(s));
+            *p++ = '(';
+        }
+        std::memcpy(p, var.data(), var.size());
+        p += var.size();
+        std::memset(p, ')', side.size());
+        out.advance(p + side.size());
+        return;
+    }
     static constexpr std::string_view kClosing = "))))))))))))))))))))))))))))))))";
     for (SymbolId s : side) {
         out.put(srs.name(s));

@@ -174,6 +174,10 @@ public:
         return std::string_view(text_.data() + start_[id], start_[id + 1] - start_[id]);
     }
     std::size_t size() const { return start_.size() - 1; }
+    /// The length of the longest name, for bounding the text of a side before writing it.
+    std::size_t maxNameLength() const { return maxNameLength_; }
+    /// Bytes that may be read past the end of any name (see text_).
+    static constexpr std::size_t kSlack = 16;
 
 private:
     // FNV-1a's low bits cluster on short names that differ in their last characters; the
@@ -191,11 +195,14 @@ private:
     SymbolId add(std::string_view name, std::uint64_t mixed, std::size_t slot);
     void grow();
 
-    std::string text_;                          // all names back to back
+    // All names back to back, with at least kSlack bytes allocated beyond the last: the
+    // writers copy a short name as one fixed-size block that may read past its end.
+    detail::PodArray<char> text_;
     std::vector<std::uint64_t> start_{0};       // name i is text_[start_[i], start_[i+1])
     std::vector<std::uint64_t> mixed_;          // each name's mixed hash, for regrowing the slots
     std::vector<Slot> slots_ = std::vector<Slot>(64);  // open addressing, at most half full
     int shift_ = 64 - 6;                        // 64 - log2(slots_.size())
+    std::size_t maxNameLength_ = 0;
     std::size_t mask_ = 63;                     // slots_.size() - 1
 };
 
@@ -307,11 +314,22 @@ public:
     /// Hands everything buffered to the drain.
     void flush() { drainBuffer(); }
 
+    /// The buffer's size: the most that room() can give.
+    std::size_t capacity() const { return capacity_; }
+    /// The place of the next n bytes (n <= capacity()), draining the buffer first when it
+    /// lacks them; the caller writes at most n bytes there and passes the end to advance().
+    char* room(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - pos_) < n) drainBuffer();
+        return pos_;
+    }
+    void advance(char* end) { pos_ = end; }
+
 private:
     void putSlow(std::string_view s);
     void drainBuffer();
 
     Drain drain_;
+    std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     char* pos_;
     char* end_;
