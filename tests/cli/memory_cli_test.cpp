@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
 #endif
     ScratchDir dir;
     // split of 100 rules with left sides of five symbols has some 21,000 rules and 20,000
-    // splits over some 500 symbols; split once more needs hundreds of millions of rules.
+    // splits over some 500 symbols; split once more has 11.6 million rules.
     std::string text;
     for (int i = 0; i < 100; ++i) {
         for (int j = 0; j < 5; ++j) text += "s" + std::to_string((5 * i + j) % 50) + " ";
@@ -38,9 +37,7 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
             {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_TRUE(std::regex_match(
-            r.err, std::regex("zarvo: (not enough memory for a system of [0-9]+ rules and [0-9]+ symbols|out of memory)\n")))
-            << r.err;
+        EXPECT_EQ(r.err, "zarvo: not enough memory for a system of 11584062 rules and 46415198 symbols\n");
         EXPECT_EQ(dir.read("out.srs"), "old text\n");
         EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
     }
@@ -49,6 +46,7 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
         {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "zarvo: not enough memory for a system of 11584062 rules and 46415198 symbols\n");
 }
 
 // Sparse files: their size is what is checked, before a byte of them is read.
