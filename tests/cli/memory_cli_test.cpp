@@ -31,10 +31,9 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
     for (const char* format : {"srs", "trs"}) {
         SCOPED_TRACE(format);
         // 256 MiB of address space: the process starts, the result does not fit.
-        RunResult r = zarvo::testing::run(
-            {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode", format, "split", "split", "in.srs",
-             "-oout.srs"},
-            {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+        RunResult r = zarvo::testing::run({"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode",
+                                           format, "split", "split", "in.srs", "-oout.srs"},
+                                          {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "zarvo: not enough memory for a system of 11584062 rules and 46415198 symbols\n");
@@ -61,9 +60,9 @@ TEST(MemoryCli, AnXmlInputTooLargeToHoldIsRefusedBeforeItIsRead) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zarvo: cannot read huge.xml: too large for the XML reader\n");
 #if !defined(__SANITIZE_ADDRESS__)
-    r = zarvo::testing::run({"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode", "srs", "none",
-                             "big.xml", "-oout.srs"},
-                            {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    r = zarvo::testing::run(
+        {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode", "srs", "none", "big.xml", "-oout.srs"},
+        {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zarvo: cannot read big.xml: not enough memory for the XML reader\n");
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"big.xml", "huge.xml"}));

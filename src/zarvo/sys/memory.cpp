@@ -14,8 +14,8 @@ namespace zarvo::sys {
 std::size_t physicalMemory() {
     long pages = sysconf(_SC_PHYS_PAGES);
     long pageSize = sysconf(_SC_PAGESIZE);
-    std::size_t bytes = pages > 0 && pageSize > 0 ? static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize)
-                                                  : SIZE_MAX;
+    std::size_t bytes =
+        pages > 0 && pageSize > 0 ? static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) : SIZE_MAX;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < bytes)
         bytes = static_cast<std::size_t>(limit.rlim_cur);
@@ -77,8 +77,10 @@ void* resizeBlock(void* block, std::size_t oldBytes, std::size_t newBytes) {
 
 void freeBlock(void* block, std::size_t bytes) {
     if (!block) return;
-    if (bytes >= kLargeBlock) ::munmap(block, pages(bytes));
-    else std::free(block);
+    if (bytes >= kLargeBlock)
+        ::munmap(block, pages(bytes));
+    else
+        std::free(block);
 }
 
 }  // namespace zarvo::sys

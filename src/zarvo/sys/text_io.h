@@ -83,9 +83,9 @@ private:
     [[noreturn]] void fail(const std::string& what);
     void discard();
 
-    std::string path_;    // as given: every message names it
+    std::string path_;  // as given: every message names it
     std::string target_;  // the file that is replaced, links followed
-    std::string temp_;    // the new file beside it; empty when writing in place
+    std::string temp_;  // the new file beside it; empty when writing in place
     int fd_ = -1;
 };
 
