@@ -174,4 +174,18 @@ TEST(OutputFile, AFullDiskLeavesTheOldFileAsItWas) {
     ::umount2(dir.file("disk").c_str(), MNT_DETACH);
 }
 
+TEST(OutputFile, AFileThatMayNotBeWrittenIsNotReplaced) {
+    ScratchDir dir;
+    fs::create_directory(dir.file("disk"));
+    if (!mountSmallDisk(dir.file("disk"), "64k")) GTEST_SKIP() << "cannot mount a tmpfs here";
+    dir.write("in.srs", "a -> b\n");
+    dir.write("disk/out.srs", "old text\n");
+    ASSERT_EQ(::mount(nullptr, dir.file("disk").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    RunResult r = dir.run({"encode", "srs", "none", "in.srs", "-odisk/out.srs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zarvo: cannot create disk/out.srs: Read-only file system\n");
+    EXPECT_EQ(dir.read("disk/out.srs"), "old text\n");
+    ::umount2(dir.file("disk").c_str(), MNT_DETACH);
+}
+
 }  // namespace

@@ -52,6 +52,15 @@ std::string followLinks(const std::string& path) {
     return current;
 }
 
+// True when the directory of the file is sticky and neither the file nor the directory is
+// ours, so that only the superuser could rename over the file.
+bool stickyForUs(const std::string& path, const struct stat& file) {
+    struct stat dir;
+    if (::stat(directoryOf(path).c_str(), &dir) != 0 || !(dir.st_mode & S_ISVTX)) return false;
+    const uid_t me = ::geteuid();
+    return me != 0 && file.st_uid != me && dir.st_uid != me;
+}
+
 }  // namespace
 
 InputFile::InputFile(const std::string& path) : path_(path) {
@@ -109,9 +118,14 @@ Bytes InputFile::readBytes() {
 OutputFile::OutputFile(const std::string& path) : path_(path), target_(followLinks(path)) {
     struct stat old;
     const bool exists = ::stat(target_.c_str(), &old) == 0;
+    // A file that may not be written is not replaced either, even where its directory
+    // would allow the rename.
+    if (exists && S_ISREG(old.st_mode) && ::access(target_.c_str(), W_OK) != 0)
+        throw Fatal("cannot create " + path_ + ": " + reason());
     std::string base = target_.substr(target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1);
-    // An empty name, or one that ends in "/", names no file to put anything beside.
-    if (!base.empty() && (!exists || S_ISREG(old.st_mode))) {
+    // An empty name, or one that ends in "/", names no file to put anything beside; another
+    // user's file in a sticky directory (such as /tmp) may be written but not renamed over.
+    if (!base.empty() && (!exists || (S_ISREG(old.st_mode) && !stickyForUs(target_, old)))) {
         if (base.size() > 200) base.resize(200);  // room for the suffix within a name's limit
         const std::string stem = directoryOf(target_) + "/." + base + ".zarvo-" + std::to_string(::getpid()) + "-";
         for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
