@@ -89,12 +89,17 @@ TEST(OutputFile, ThroughASymbolicLinkTheLinksTargetIsReplaced) {
     EXPECT_EQ(real, (std::vector<std::string>{"missing.srs", "out.srs"}));
 }
 
-TEST(OutputFile, ADeviceIsWrittenInPlace) {
+TEST(OutputFile, ADeviceOrAPipeIsWrittenInPlace) {
     ScratchDir dir;
     dir.write("in.srs", "a -> b\n");
     RunResult r = dir.run({"encode", "srs", "none", "in.srs", "-o/dev/null"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(S_ISCHR(modeOf("/dev/null")));
+    // Standard output is a pipe here: /dev/stdout leads through /proc to no file at all.
+    r = dir.run({"encode", "srs", "none", "in.srs", "-o/dev/stdout"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "(RULES \na -> b,\n)");
+    EXPECT_EQ(dir.list(), std::vector<std::string>{"in.srs"});
     if (::access("/dev/full", W_OK) == 0) {
         r = dir.run({"encode", "srs", "none", "in.srs", "-o/dev/full"});
         EXPECT_EQ(r.status, 1);

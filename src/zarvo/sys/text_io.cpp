@@ -117,15 +117,23 @@ Bytes InputFile::readBytes() {
 
 OutputFile::OutputFile(const std::string& path) : path_(path), target_(followLinks(path)) {
     struct stat old;
-    const bool exists = ::stat(target_.c_str(), &old) == 0;
+    const bool exists = ::stat(path_.c_str(), &old) == 0;
+    // Only a regular file is replaced, and only when the end of the links is the file that
+    // the path opens: /proc's links to pipes, terminals and deleted files name no such file.
+    bool replaceable = true;
+    if (exists) {
+        struct stat end;
+        replaceable = S_ISREG(old.st_mode) && ::stat(target_.c_str(), &end) == 0 && end.st_dev == old.st_dev &&
+                      end.st_ino == old.st_ino;
+    }
     // A file that may not be written is not replaced either, even where its directory
     // would allow the rename.
-    if (exists && S_ISREG(old.st_mode) && ::access(target_.c_str(), W_OK) != 0)
+    if (exists && replaceable && ::access(target_.c_str(), W_OK) != 0)
         throw Fatal("cannot create " + path_ + ": " + reason());
     std::string base = target_.substr(target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1);
     // An empty name, or one that ends in "/", names no file to put anything beside; another
     // user's file in a sticky directory (such as /tmp) may be written but not renamed over.
-    if (!base.empty() && (!exists || (S_ISREG(old.st_mode) && !stickyForUs(target_, old)))) {
+    if (!base.empty() && replaceable && !(exists && stickyForUs(target_, old))) {
         if (base.size() > 200) base.resize(200);  // room for the suffix within a name's limit
         const std::string stem = directoryOf(target_) + "/." + base + ".zarvo-" + std::to_string(::getpid()) + "-";
         for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
