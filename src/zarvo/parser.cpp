@@ -1,6 +1,5 @@
 #include "zarvo/parser.h"
 
-#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -98,12 +97,8 @@ constexpr bool isAsciiIdChar(unsigned char b) {
 
 struct AsciiIdTable {
     bool id[128];
-    unsigned char stop[256];  // 1 for a byte that ends an ASCII identifier or is not ASCII
-    constexpr AsciiIdTable() : id(), stop() {
-        for (unsigned b = 0; b < 256; ++b) {
-            if (b < 128) id[b] = isAsciiIdChar(static_cast<unsigned char>(b));
-            stop[b] = b >= 128 || !id[b];
-        }
+    constexpr AsciiIdTable() : id() {
+        for (unsigned char b = 0; b < 128; ++b) id[b] = isAsciiIdChar(b);
     }
 };
 constexpr AsciiIdTable kAsciiId;
@@ -115,7 +110,7 @@ struct Tok {
     Token::Kind kind;
     Sym sym;
     std::string_view text;
-    std::uint64_t hash = 0;  // SymbolTable::hashName(text) for an identifier, made as it is scanned
+    std::uint64_t hash = 0;  // SymbolTable::hashName(text) for an identifier, made while it is scanned
 };
 
 // Runs on every byte of the input: positions are pointers, a line ends where its line feed
@@ -208,27 +203,12 @@ private:
         }
         const char* p = pos_;
         const char* const end = end_;
-        // Most identifiers are short ASCII words: found in one load of eight bytes, with no
-        // branch per byte, and hashed as that word.
-        if constexpr (std::endian::native == std::endian::little) {
-            if (end - p >= 8) {
-                const auto w = types::detail::load<std::uint64_t>(p);
-                std::uint64_t stops = 0x100;
-                for (int k = 0; k < 8; ++k) stops |= std::uint64_t{kAsciiId.stop[(w >> (8 * k)) & 0xff]} << k;
-                const int n = std::countr_zero(stops);
-                if (n > 0 && n < 8 && static_cast<unsigned char>(p[n]) < 0x80) {
-                    const std::uint64_t word = w & ((std::uint64_t{1} << (8 * n)) - 1);
-                    out = {Token::Kind::TokId, Sym::Id, std::string_view(p, static_cast<std::size_t>(n)),
-                           SymbolTable::hashWord(word, static_cast<std::size_t>(n))};
-                    pos_ = p + n;
-                    return;
-                }
-            }
-        }
+        std::uint64_t hash = SymbolTable::kHashStart;
         while (p < end) {  // a line feed is no identifier character: the identifier ends there
             const auto b = static_cast<unsigned char>(*p);
             if (b < 0x80) {  // most input is ASCII: skip the decoder and the category table
                 if (!kAsciiId.id[b]) break;
+                hash = SymbolTable::hashStep(hash, b);
                 ++p;
                 continue;
             }
@@ -236,11 +216,11 @@ private:
             const std::string_view rest(p, static_cast<std::size_t>(end - p));
             const std::size_t n = decode(rest, 0, cp);
             if (!isId(cp)) break;
+            for (std::size_t i = 0; i < n; ++i) hash = SymbolTable::hashStep(hash, static_cast<unsigned char>(p[i]));
             p += n;
         }
         if (p > pos_) {
-            const std::string_view text(pos_, static_cast<std::size_t>(p - pos_));
-            out = {Token::Kind::TokId, Sym::Id, text, SymbolTable::hashName(text)};
+            out = {Token::Kind::TokId, Sym::Id, std::string_view(pos_, static_cast<std::size_t>(p - pos_)), hash};
             pos_ = p;
             return;
         }
@@ -314,7 +294,7 @@ enum class State {
 bool inRight(State s) { return s == State::FRight || s == State::URight || s == State::RuleRight; }
 
 // The successor state, or nothing when the token cannot continue a valid input.
-constexpr std::optional<State> step(State s, Sym t) {
+std::optional<State> step(State s, Sym t) {
     switch (s) {
         case State::SysStart:
             if (t == Sym::LParen) return State::FrameOpen;
@@ -362,22 +342,6 @@ constexpr std::optional<State> step(State s, Sym t) {
     return std::nullopt;
 }
 
-// The same transitions as a table, so that the token loop takes no jump per token: the
-// successor's number, or -1 where step() gives nothing.
-constexpr int kStates = static_cast<int>(State::Seq) + 1;
-constexpr int kSyms = static_cast<int>(Sym::Id) + 1;
-struct StepTable {
-    signed char next[kStates][kSyms];
-    constexpr StepTable() : next() {
-        for (int st = 0; st < kStates; ++st)
-            for (int sy = 0; sy < kSyms; ++sy) {
-                std::optional<State> n = step(static_cast<State>(st), static_cast<Sym>(sy));
-                next[st][sy] = n ? static_cast<signed char>(*n) : -1;
-            }
-    }
-};
-constexpr StepTable kStep;
-
 bool acceptsEnd(State s) {
     switch (s) {
         case State::SysStart: case State::Done: case State::UStart: case State::URight:
@@ -407,9 +371,8 @@ void runGrammar(std::string_view text, bool wholeText, State start, StringRewrit
     TokenSource source(text, wholeText);
     for (Tok t; source.next(t);) {
         const Sym sym = t.sym;
-        const int n = kStep.next[static_cast<int>(state)][static_cast<int>(sym)];
-        if (n < 0) grammarFault(t, source);
-        const std::optional<State> next = static_cast<State>(n);
+        std::optional<State> next = step(state, sym);
+        if (!next) grammarFault(t, source);
         if (sym == Sym::Id) {
             out.push(table.intern(t.text, t.hash));
         } else if (sym == Sym::Arrow) {

@@ -144,23 +144,15 @@ inline constexpr SymbolId kNoSymbol = UINT32_MAX;
 /// buffer; ids never change, the table only grows.
 class SymbolTable {
 public:
-    /// The hash intern() uses. A name of fewer than eight bytes is hashed as one word, so
-    /// that a reader that has the token's bytes in a register hashes it with hashWord;
-    /// longer names byte by byte.
+    /// The hash intern() uses; a reader may compute it while it scans the text, starting
+    /// from kHashStart and taking hashStep for every byte.
     static std::uint64_t hashName(std::string_view name) {
-        if (name.size() < 8) {
-            std::uint64_t w = 0;
-            if (!name.empty()) std::memcpy(&w, name.data(), name.size());
-            return hashWord(w, name.size());
-        }
-        std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
-        for (unsigned char c : name) h = (h ^ c) * 0x100000001b3ULL;
-        return h ^ name.size();
+        std::uint64_t h = kHashStart;
+        for (unsigned char c : name) h = hashStep(h, c);
+        return h;
     }
-    /// hashName of the n < 8 bytes that w holds at its lowest addresses, the others zero.
-    static constexpr std::uint64_t hashWord(std::uint64_t w, std::size_t n) {
-        return (w ^ (n * 0x9FB21C651E98DF25ULL)) * 0xC2B2AE3D27D4EB4FULL;
-    }
+    static constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ULL;  // FNV-1a, byte by byte
+    static constexpr std::uint64_t hashStep(std::uint64_t h, unsigned char c) { return (h ^ c) * 0x100000001b3ULL; }
 
     /// The id of the text, added when it is new.
     SymbolId intern(std::string_view name) { return intern(name, hashName(name)); }
