@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace zarvo::proveparam;
+using namespace zarvo::prove;
 using zarvo::testing::InScratchDir;
 
 Duration ps(std::int64_t n) { return Duration{n}; }

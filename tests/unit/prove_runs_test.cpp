@@ -10,11 +10,12 @@
 #include "../common/scratch.h"
 #include "../common/stand_in.h"
 #include "zarvo/calls_param.h"
+#include "zarvo/prove/combinations.h"
 #include "zarvo/prove/runs.h"
 
 namespace {
 
-using namespace zarvo::proveparam;
+using namespace zarvo::prove;
 using zarvo::testing::InScratchDir;
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace zarvo::proveparam;
+using namespace zarvo::prove;
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 /// The exit status with which the call scripts' `timeout` ends when the time limit expired.
 inline constexpr int kTimeoutStatus = 124;
@@ -30,4 +30,4 @@ std::string checkBrisel(const std::string& output, int status);
 /// Nothing calls it.
 std::string mlast(const std::vector<std::string>& lines);
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove

@@ -11,7 +11,7 @@
 #include "zarvo/encoding.h"
 #include "zarvo/types.h"
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 // Working files, all relative to the current directory.
 inline const std::string kSRSFile = "tmp_srsfile.srs";    // problem of the next prover run
@@ -57,7 +57,8 @@ std::optional<std::string> workingFileOf(const std::string& path);
 
 /// The working-file names, each after checking that the current directory is writable:
 /// Fatal "cannot create temporary files in the current directory, please check permissions"
-/// otherwise. The check runs at every call; nothing is created.
+/// otherwise. The check runs at every call; nothing is created. (So getSRSFile does not
+/// get a file: it checks that the directory is writable and hands out the fixed name.)
 std::string getSRSFile();
 std::string getSRSFile1();
 std::string getSRSFile2();
@@ -66,17 +67,19 @@ std::string getTempFile();
 std::string getOutFile();
 std::string getLOGFile();
 
-/// Removes the path when it names an existing file that is not a directory; does nothing
-/// otherwise. Fatal with the system's reason when the removal fails.
+/// Removes whatever stands under the path unless it is a directory: a file, or a symbolic
+/// link (dangling or not; never what it points to). Does nothing when nothing or a
+/// directory stands there. Fatal with the system's reason when the removal fails.
 void safeRemoveFile(const std::string& path);
-/// The same operation, under the name the prover runs use for "tmp_tempfile".
+/// The same operation under another name: it removes the prover output "tmp_tempfile"
+/// before a run, not "tmp_outfile".
 void removeOUTFile(const std::string& path);
 
 /// safeRemoveFile("srs").
 void removeSRSFile();
 
-/// Leaves an empty "err.out": removes it when present, then runs "touch err.out" through the
-/// shell (its exit status is ignored).
+/// Leaves a new empty "err.out": removes what stands there, creates the file new, then runs
+/// "touch err.out" through the shell (a failure of either is ignored).
 void removeERRFile();
 
 /// safeRemoveFile on each of tmpFiles() in order; stops at the first Fatal. Runs no
@@ -101,4 +104,4 @@ std::string parseEncodeAndShowTRS(encoding::Transformation transformation, const
 /// The rules of an XML problem file as pairs of symbol-name lists. Fatal as the XML reader is.
 std::vector<types::Rule> getXML(const std::string& file);
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove
