@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "../common/scratch.h"
-#include "zarvo/calls_param.h"
+#include "zarvo/calls_param/calls_param.h"
 #include "zarvo/fatal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace zarvo::callsparam;
+using namespace zarvo::calls_param;
 using zarvo::Fatal;
 using zarvo::Timeout;
 
@@ -81,7 +81,8 @@ const std::string kHeadTtt2 =
     "ulimit -v $VMEMLIMIT\n";
 
 TEST(Builders, ProverLinesForEveryLimit) {
-    // The limits of the columns, in order; the last column has no limit at all.
+    // The limits of the columns, in order; the last column has no limit at all. A share
+    // below 1 second is 1 (timeout would read 0 as no limit), with its delay from that 1.
     const Timeout limits[] = {"60", "7", "1", "0", "-5", kBig, std::nullopt};
     struct Row {
         const char* name;
@@ -94,26 +95,26 @@ TEST(Builders, ProverLinesForEveryLimit) {
             "timeout --kill-after=75 60 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 60",
             "timeout --kill-after=22 7 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 7",
             "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=15 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=10 -5 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -5",
+            "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1234567890123456789012345678901",
             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
         }},
         {"callAproveScriptComb", callAproveScriptComb, kHeadAprove, {
             "timeout --kill-after=40 30 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 30",
             "timeout --kill-after=13 3 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 3",
-            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=7 -3 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -3",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 617283945061728394506172839450",
             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
         }},
         {"callAproveScriptComb3A", callAproveScriptComb3A, kHeadAprove, {
             "timeout --kill-after=25 15 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 15",
             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=8 -2 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -2",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 308641972530864197253086419725",
             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
         }},
@@ -121,26 +122,26 @@ TEST(Builders, ProverLinesForEveryLimit) {
             "timeout --kill-after=75 60 $BRISELPATH/brisel $1",
             "timeout --kill-after=22 7 $BRISELPATH/brisel $1",
             "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
-            "timeout --kill-after=15 0 $BRISELPATH/brisel $1",
-            "timeout --kill-after=10 -5 $BRISELPATH/brisel $1",
+            "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
+            "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $BRISELPATH/brisel $1",
             "$BRISELPATH/brisel $1",
         }},
         {"callBriselScriptComb", callBriselScriptComb, kHeadBrisel, {
             "timeout --kill-after=40 30 $BRISELPATH/brisel $1",
             "timeout --kill-after=13 3 $BRISELPATH/brisel $1",
-            "timeout --kill-after=10 0 $BRISELPATH/brisel $1",
-            "timeout --kill-after=10 0 $BRISELPATH/brisel $1",
-            "timeout --kill-after=7 -3 $BRISELPATH/brisel $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $BRISELPATH/brisel $1",
             "$BRISELPATH/brisel $1",
         }},
         {"callBriselScriptComb3", callBriselScriptComb3, kHeadBrisel, {
             "timeout --kill-after=25 15 $BRISELPATH/brisel2 $1",
             "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=10 0 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=10 0 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=8 -2 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $BRISELPATH/brisel2 $1",
             "$BRISELPATH/brisel2 $1",
         }},
@@ -148,26 +149,26 @@ TEST(Builders, ProverLinesForEveryLimit) {
             "timeout --kill-after=75 60 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=22 7 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=15 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=10 -5 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
         }},
         {"callttt2Comb", callttt2Comb, kHeadTtt2, {
             "timeout --kill-after=40 30 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=13 3 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=7 -3 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
         }},
         {"callttt2Comb3A", callttt2Comb3A, kHeadTtt2, {
             "timeout --kill-after=25 15 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=8 -2 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
             "$TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
         }},
@@ -569,7 +570,8 @@ TEST_F(Writers, TextsFollowTheLimitShares) {
 
 TEST_F(Writers, ExecuteBitIsAddedForTheOwnerOnly) {
     spit("conf.sh", "");
-    // An earlier script keeps its other bits through the rewrite.
+    // An earlier script or parameter file is replaced by a new file, never written through,
+    // so it gets the bits of a new file whatever it had.
     spit("call_aprove.sh", "old text that is longer than nothing\n");
     ::chmod("call_aprove.sh", 0606);
     spit("call_brisel.sh", "");
@@ -578,9 +580,9 @@ TEST_F(Writers, ExecuteBitIsAddedForTheOwnerOnly) {
     ::chmod("param", 0600);
     ::umask(027);
     mkCallCombined("60");
-    EXPECT_EQ(modeOf("call_aprove.sh"), 0706u);
-    EXPECT_EQ(modeOf("call_brisel.sh"), 0751u);
-    EXPECT_EQ(modeOf("param"), 0600u);
+    EXPECT_EQ(modeOf("call_aprove.sh"), 0740u);
+    EXPECT_EQ(modeOf("call_brisel.sh"), 0740u);
+    EXPECT_EQ(modeOf("param"), 0640u);
     EXPECT_EQ(lineOf(slurp("call_aprove.sh"), 1), "#!/bin/bash");
 
     ::umask(027);

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "zarvo/strategy_text.h"
+#include "zarvo/calls_param/seconds.h"
+#include "zarvo/calls_param/strategy_text.h"
 
 namespace {
 
-using zarvo::callsparam::compconf;
-using zarvo::callsparam::floorDiv;
+using zarvo::calls_param::compconf;
+using zarvo::calls_param::floorDiv;
 
 // The lines of a text in which every line ends with a line feed.
 std::vector<std::string> linesOf(const std::string& text) {

@@ -1,6 +1,6 @@
 #include "zarvo/prove/stages.h"
 
-#include "zarvo/calls_param.h"
+#include "zarvo/calls_param/calls_param.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/answers.h"
 #include "zarvo/prove/files.h"
@@ -26,7 +26,7 @@ TOOL make(Duration carried) {
 }  // namespace
 
 const std::vector<Row>& rows() {
-    using namespace callsparam;
+    using namespace calls_param;
     static const std::vector<Row> table = {
         {{make<APROVE>, Judge::FirstLine, &aprove, mkCallAprove, std::nullopt}},
         {{make<TTT2>, Judge::FirstLine, &ttt2, mkCallTTT2, std::nullopt}},

@@ -246,6 +246,11 @@ bool lockDirectory(const std::string& path) {
     return !held;
 }
 
+bool isDanglingLink(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 bool descriptorIs(int fd, const std::string& path) {
     struct stat a, b;
     if (::fstat(fd, &a) != 0 || ::lstat(path.c_str(), &b) != 0) return false;

@@ -96,6 +96,9 @@ void copyToStandardOutput(const std::string& path, const std::string& before);
 /// without locks), so such a directory works as before.
 bool lockDirectory(const std::string& path);
 
+/// True when a symbolic link stands under the name and leads to nothing.
+bool isDanglingLink(const std::string& path);
+
 /// True when the descriptor is the file that stands under the name (device and inode of
 /// the entry itself, links not followed).
 bool descriptorIs(int fd, const std::string& path);
