@@ -1,5 +1,5 @@
 // Turning what a prover left behind into an answer: its output lines and its exit status.
-// Pure functions; the runs that read the files are in runs.h.
+// Pure functions; the steps that read the files are in run_steps.h.
 #pragma once
 
 #include <string>
