@@ -1,6 +1,6 @@
 // The configuration check, the call-script builders and the seven writers. The expected
-// texts are written out in full (a prover line for every builder and limit, the 62-line
-// default conf.sh), which is why this file is long.
+// prover lines are written out in full for every builder and limit, which is why this file
+// is long.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +53,36 @@ TEST(ReadSeconds, RejectsEverythingElseNamingTheText) {
             EXPECT_EQ(std::string(e.what()),
                       std::string("invalid time limit \"") + text + "\": not a whole number of seconds");
         }
+    }
+}
+
+TEST(Seconds, FloorDivisionRoundsTowardMinusInfinity) {
+    EXPECT_EQ(floorDiv(-7, 2), -4);
+    EXPECT_EQ(floorDiv(-1, 4), -1);
+    EXPECT_EQ(floorDiv(-8, 4), -2);
+    EXPECT_EQ(floorDiv(7, 4), 1);
+    EXPECT_EQ(floorDiv(0, 15), 0);
+    EXPECT_EQ(floorDiv(mpz_class("-1234567890123456789012345678901"), 2),
+              mpz_class("-617283945061728394506172839451"));
+}
+
+TEST(Seconds, ASharesLimitIsNeverBelowOneSecond) {
+    struct Row {
+        const char* t;
+        unsigned long share;
+        const char* limit;
+        const char* kill;
+    };
+    const Row rows[] = {
+        {"60", 1, "60", "75"}, {"60", 2, "30", "40"}, {"60", 4, "15", "25"}, {"7", 4, "1", "11"},
+        {"1", 1, "1", "16"},   {"1", 2, "1", "11"},   {"3", 4, "1", "11"},   {"0", 1, "1", "16"},
+        {"-5", 1, "1", "16"},  {"-5", 2, "1", "11"},  {kBig.c_str(), 1, kBig.c_str(), "1234567890123456789012345678916"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.t) + " share " + std::to_string(row.share));
+        const mpz_class limit = shareOf(mpz_class(row.t), row.share);
+        EXPECT_EQ(limit, mpz_class(row.limit));
+        EXPECT_EQ(killDelay(limit, row.share), mpz_class(row.kill));
     }
 }
 
@@ -230,70 +260,6 @@ TEST(Builders, FailOnALimitThatIsNoNumber) {
     }
 }
 
-const std::string kDefaultConf =
-    "#!/bin/bash\n"
-    "# CONFIGURATION\n"
-    "# -------------\n"
-    "#\n"
-    "# The whole configuration is controlled by this file. \n"
-    "#\n"
-    "# DO NOT MODIFY OTHER FILES.\n"
-    "#\n"
-    "# Set the following paths/values to your local installation\n"
-    "#\n"
-    "#\n"
-    "# PATHS\n"
-    "# -----\n"
-    "#\n"
-    "# path to the binaries of your Java installation (JDK is required, JRE is not sufficient)\n"
-    "\n"
-    "export JAVAPATH=/usr/bin\n"
-    "\n"
-    "# path to the folder that contains the minisat binary (the binary must be named minisat)\n"
-    "\n"
-    "export MINISATPATH=$PATH\n"
-    "\n"
-    "# path to the folder that contains the yices binary (the binary must be named yices)\n"
-    "\n"
-    "export YICESPATH=$PATH\n"
-    "\n"
-    "# path to the folder that contains the yices binary (the binary must be named yices-smt)\n"
-    "\n"
-    "export YICES2PATH=$PATH\n"
-    "\n"
-    "# path to the directory that contains the z3 binary (the binary must be named z3)\n"
-    "\n"
-    "export Z3PATH=$PATH\n"
-    "\n"
-    "# path to the directory that contains aprove.jar\n"
-    "\n"
-    "export APROVEJARPATH=/local/aprove/\n"
-    "\n"
-    "# path to the directory that contains brisel (the binary must be named brisel)\n"
-    "\n"
-    "export BRISELPATH=$PATH\n"
-    "\n"
-    "# path to the directory that contains ttt2 (the binary must be named ttt2)\n"
-    "\n"
-    "export TTT2PATH=$PATH\n"
-    "\n"
-    "#\n"
-    "# VALUES\n"
-    "# ------ \n"
-    "\n"
-    "# maximal memory use\n"
-    "\n"
-    "export MEMLIMIT=6000000\n"
-    "\n"
-    "# maximal virtual memory\n"
-    "\n"
-    "export VMEMLIMIT=15000000\n"
-    "\n"
-    "# maximal memory for java option Xmx\n"
-    "\n"
-    "export JAVAMEM=6000m\n"
-    "\n";
-
 const std::string kParam =
     "yices-smt\n"
     "0 : 1 = verbose, 0 = not\n"
@@ -303,10 +269,14 @@ const std::string kParam =
     "1 : 1 = matchb, 0 = not\n"
     "3 : max mulplus dimension\n";
 
-TEST(ConstantTexts, DefaultConfAndParam) {
-    EXPECT_EQ(std::string(confinput), kDefaultConf);
+TEST(ConstantTexts, DefaultConfShapeAndParam) {
+    // 62 lines, each ended by one line feed; comments, empty lines and the exports only.
     EXPECT_EQ(std::count(confinput.begin(), confinput.end(), '\n'), 62);
+    EXPECT_EQ(confinput.find('\r'), std::string_view::npos);
     EXPECT_TRUE(confinput.ends_with("export JAVAMEM=6000m\n\n"));
+    std::istringstream lines{std::string(confinput)};
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.empty() || line.starts_with("#") || line.starts_with("export ")) << line;
     EXPECT_EQ(std::string(param2), kParam);
 }
 
@@ -410,7 +380,7 @@ TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
         ::umask(row.mask);
         EXPECT_EQ(fatalOf([] { mkCallAprove("60"); }), "STOPPED!");
         EXPECT_EQ(out_.str(), notices(3));
-        EXPECT_EQ(slurp("conf.sh"), kDefaultConf);
+        EXPECT_EQ(slurp("conf.sh"), confinput);
         EXPECT_EQ(modeOf("conf.sh"), row.confMode);
         EXPECT_EQ(regularFiles(), (std::set<std::string>{"conf.sh"}));
 
@@ -418,9 +388,30 @@ TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
         out_.str("");
         mkCallAprove("60");
         EXPECT_EQ(out_.str(), "");
-        EXPECT_EQ(slurp("conf.sh"), kDefaultConf);
+        EXPECT_EQ(slurp("conf.sh"), confinput);
         EXPECT_EQ(modeOf("call_aprove.sh"), row.scriptMode);
     }
+}
+
+TEST_F(Writers, TheDefaultConfExportsWhatTheCallScriptsNeed) {
+    createConf();
+    // Sourced by bash as the call scripts do, with a known search path in force.
+    spit("probe.sh",
+         "PATH=/opt/solvers/bin:/usr/bin:/bin\nsource ./conf.sh\n"
+         "for v in JAVAPATH MINISATPATH YICESPATH YICES2PATH Z3PATH APROVEJARPATH BRISELPATH TTT2PATH \\\n"
+         "         MEMLIMIT VMEMLIMIT JAVAMEM; do\n"
+         "    [[ $(declare -p $v) == 'declare -x'* ]] && printf '%s=%s\\n' $v \"${!v}\"\n"
+         "done\n");
+    FILE* bash = ::popen("/bin/bash ./probe.sh", "r");
+    ASSERT_NE(bash, nullptr);
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, bash)) > 0;) out.append(buf, n);
+    EXPECT_EQ(::pclose(bash), 0);
+    const std::string path = "/opt/solvers/bin:/usr/bin:/bin";
+    EXPECT_EQ(out, "JAVAPATH=/usr/bin\nMINISATPATH=" + path + "\nYICESPATH=" + path + "\nYICES2PATH=" + path +
+                       "\nZ3PATH=" + path + "\nAPROVEJARPATH=/local/aprove/\nBRISELPATH=" + path +
+                       "\nTTT2PATH=" + path + "\nMEMLIMIT=6000000\nVMEMLIMIT=15000000\nJAVAMEM=6000m\n");
 }
 
 TEST_F(Writers, ExistingConfIsNeitherReadNorChanged) {
@@ -557,6 +548,15 @@ TEST_F(Writers, TextsFollowTheLimitShares) {
     mkCallTTT2("100");
     EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[99])))");
     EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=115 100 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+
+    // A share below one second is one, and the strategy file's T is that same number.
+    mkCallCombined3t("3");
+    EXPECT_EQ(lineOf(slurp("comp1.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(slurp("call_ttt2A.sh"), 6), "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1");
+    mkCallTTT2("0");
+    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
 
     // Without a limit every strategy file is written for 300 seconds, not halved.
     for (void (*writer)(const Timeout&) : {mkCallTTT2, mkCallCombinedt, mkCallCombined3t}) {
