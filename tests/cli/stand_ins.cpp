@@ -1,5 +1,7 @@
 #include "stand_ins.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -201,6 +203,22 @@ std::vector<double> timesOf(const std::string& text) {
 
 std::string tabbed(const std::string& command, const std::string& answer) {
     return "COMMAND: \t" + command + "\tANSWER:\t" + answer + "\tTIME:\t<t>\n";
+}
+
+std::string longOutput(const std::string& log, const std::string& answer) {
+    return kOpening + "Proof (as delivered by provers):\n===========\n" + log +
+           "\nStatistics:\n===========\nTIME:\t<t>\nANSWER:\t" + answer + "\n";
+}
+
+std::unique_ptr<ProverBench> check(const Request& request) {
+    auto bench = std::make_unique<ProverBench>();
+    bench->dir().write("in.srs", kIn);
+    RunResult r = bench->run(request.args, request.actions);
+    EXPECT_EQ(r.status, request.status);
+    EXPECT_EQ(withoutTimes(r.out), request.out);
+    EXPECT_EQ(r.err, request.err);
+    EXPECT_EQ(bench->dir().list(), request.left);
+    return bench;
 }
 
 std::string confNotices(const ScratchDir& dir) {

@@ -109,6 +109,30 @@ inline const std::string kJavaArgs = "java -Xmx100m -jar /opt/aprove/aprove.jar 
 /// The TABBED report line of the command and answer, its time written "<t>" (see withoutTimes).
 std::string tabbed(const std::string& command, const std::string& answer);
 
+/// What a directory holds after a request on "in.srs" that ended normally.
+inline const std::vector<std::string> kLeftAfterANormalEnd = {"conf.sh", "in.srs"};
+
+/// The opening of a LONG report on kIn with the encoding "none".
+inline const std::string kOpening =
+    "Input Problem\n=============\n" + kIn + "\nTransformed Problem\n====================\n" + kInSRS + "\n";
+
+/// The whole LONG output on kIn: the opening, the run log, the time as "<t>" and the answer.
+std::string longOutput(const std::string& log, const std::string& answer);
+
+/// One prove request on kIn, written as "in.srs" into a fresh bench, and what it must give.
+struct Request {
+    std::vector<std::string> args;  // after the program name
+    Actions actions;
+    std::string out;  // standard output with its time fields written "<t>"
+    std::string err = "";
+    int status = 0;
+    std::vector<std::string> left = kLeftAfterANormalEnd;  // the directory afterwards
+};
+
+/// Runs the request and checks its status, both outputs and the files left; returns the
+/// bench for what a test checks beyond that.
+std::unique_ptr<ProverBench> check(const Request& request);
+
 /// The three notices of a missing conf.sh in the directory (as the system names it).
 std::string confNotices(const ScratchDir& dir);
 
