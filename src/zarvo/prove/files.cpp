@@ -26,24 +26,6 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
-const std::vector<std::string>& tmpFiles() {
-    static const std::vector<std::string> files = {
-        kTempFile,  kOutFile, kSRSFile, kSRSFile1, kSRSFile2, kSRSFile3, kParamFile, kRFile,  kCompConf,
-        kFrmFile, kResultFile, kErrFile, kLOGFile, aprove,    aproveA,   brisel,     ttt2,    ttt2A,
-    };
-    return files;
-}
-
-const std::vector<std::string>& reservedFiles() {
-    static const std::vector<std::string> files = [] {
-        std::vector<std::string> all = tmpFiles();
-        all.push_back(kComp1Conf);
-        all.push_back(kConfScript);
-        return all;
-    }();
-    return files;
-}
-
 std::optional<std::string> workingFileOf(const std::string& path) {
     // By identity first: "./srs", a hard link or a symlink to a working file is that file.
     // By name for a path that does not exist yet (a file about to be written).

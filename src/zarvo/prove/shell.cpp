@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "zarvo/fatal.h"
-#include "zarvo/prove/files.h"
+#include "zarvo/prove/names.h"
 #include "zarvo/sys/clock.h"
 #include "zarvo/sys/files.h"
 #include "zarvo/sys/process.h"
