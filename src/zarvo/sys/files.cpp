@@ -127,7 +127,12 @@ void removeEntry(const std::string& path) {
 
 int createNewFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) throw Fatal(describeError("cannot create", path));
+    if (fd < 0) {
+        // A directory is what usually stands in the way; say so as a plain create would.
+        struct stat st;
+        if (errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) errno = EISDIR;
+        throw Fatal(describeError("cannot create", path));
+    }
     return fd;
 }
 
