@@ -242,13 +242,22 @@ void copyToStandardOutput(const std::string& path, const std::string& before) {
 
 bool lockDirectory(const std::string& path) {
     // The descriptor stays open (and so the lock held) until the process ends; it is not
-    // handed to the programs the run starts.
+    // handed to the programs the run starts. A second call for a directory this process
+    // holds already succeeds, as a second descriptor of it would conflict with the first.
+    static int held = -1;
+    struct stat want, have;
+    if (held >= 0 && ::stat(path.c_str(), &want) == 0 && ::fstat(held, &have) == 0 && want.st_dev == have.st_dev &&
+        want.st_ino == have.st_ino)
+        return true;
     int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    const bool held = errno == EWOULDBLOCK;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        held = fd;
+        return true;
+    }
+    const bool taken = errno == EWOULDBLOCK;
     ::close(fd);
-    return !held;
+    return !taken;
 }
 
 bool isDanglingLink(const std::string& path) {

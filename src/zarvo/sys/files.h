@@ -93,7 +93,8 @@ void copyToStandardOutput(const std::string& path, const std::string& before);
 /// Takes an exclusive lock on the directory itself (flock on it, no file is added) for as
 /// long as the process lives. False when another process holds it; true when it is taken
 /// and also when the directory cannot be locked at all (no read permission, a file system
-/// without locks), so such a directory works as before.
+/// without locks), so such a directory works as before. Taking it again in the same
+/// process succeeds.
 bool lockDirectory(const std::string& path);
 
 /// True when a symbolic link stands under the name and leads to nothing.
