@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "zarvo/encoder.h"
 #include "zarvo/encodings/rotate.h"
 #include "zarvo/encodings/shift.h"
 #include "zarvo/encodings/split.h"
@@ -13,9 +14,10 @@
 namespace {
 
 using zarvo::types::RuleList;
+using zarvo::types::StringRewriteSystem;
 
 // `rules` rules over the letters s0 ... s(symbols-1), each occurring, left sides of `width`.
-RuleList generated(int rules, int symbols, int width) {
+StringRewriteSystem generated(int rules, int symbols, int width) {
     RuleList srs;
     srs.reserve(static_cast<std::size_t>(rules));
     auto sym = [&](long i) { return "s" + std::to_string(i % symbols); };
@@ -25,28 +27,30 @@ RuleList generated(int rules, int symbols, int width) {
         r.rhs = {sym(i), sym(i + 7)};
         srs.push_back(std::move(r));
     }
+    return StringRewriteSystem::fromRules(srs);
+}
+
+const StringRewriteSystem& alphabet1000() {
+    static const StringRewriteSystem srs = generated(500, 1000, 2);  // k = 1000
+    return srs;
+}
+const StringRewriteSystem& splits20000() {
+    static const StringRewriteSystem srs = generated(10000, 50, 3);  // m = 20,000, |V| = 50
+    return srs;
+}
+const StringRewriteSystem& rules1000000() {
+    static const StringRewriteSystem srs = generated(1000000, 1000, 2);
     return srs;
 }
 
-const RuleList& alphabet1000() {
-    static const RuleList srs = generated(500, 1000, 2);  // k = 1000
-    return srs;
-}
-const RuleList& splits20000() {
-    static const RuleList srs = generated(10000, 50, 3);  // m = 20,000, |V| = 50
-    return srs;
-}
-const RuleList& rules1000000() {
-    static const RuleList srs = generated(1000000, 1000, 2);
-    return srs;
-}
-
-template <RuleList (*Encode)(const RuleList&), const RuleList& (*Input)()>
+// Every run interns its fresh names into the input's table, which a first run has already
+// filled: the names then keep their ids, as in a chain that meets names left by an earlier step.
+template <StringRewriteSystem (*Encode)(const StringRewriteSystem&), const StringRewriteSystem& (*Input)()>
 void BM_Encode(benchmark::State& state) {
-    const RuleList& in = Input();
+    const StringRewriteSystem& in = Input();
     std::size_t rules = 0;
     for (auto _ : state) {
-        RuleList out = Encode(in);
+        StringRewriteSystem out = Encode(in);
         rules = out.size();
         benchmark::DoNotOptimize(out);
     }
@@ -70,17 +74,17 @@ ENCODING_BENCHMARK(srs2cyc, rules1000000);
 // To set the times above in proportion: a plain copy of an encoder's output (the cost of
 // the model alone, with no name chosen) and the text writer on it.
 void BM_CopyOfShift3Output(benchmark::State& state) {
-    const RuleList out = zarvo::encoding::shift3(alphabet1000());
+    const StringRewriteSystem out = zarvo::encoding::shift3(alphabet1000());
     for (auto _ : state) {
-        RuleList copy = out;
+        StringRewriteSystem copy = out;
         benchmark::DoNotOptimize(copy);
     }
 }
 BENCHMARK(BM_CopyOfShift3Output)->Unit(benchmark::kMillisecond);
 
 void BM_ShowSRSOfShift3Output(benchmark::State& state) {
-    const RuleList out = zarvo::encoding::shift3(alphabet1000());
-    for (auto _ : state) benchmark::DoNotOptimize(zarvo::types::showSRS(out));
+    const StringRewriteSystem out = zarvo::encoding::shift3(alphabet1000());
+    for (auto _ : state) benchmark::DoNotOptimize(zarvo::encoder::formatSRS(zarvo::encoder::Format::SRS, out));
 }
 BENCHMARK(BM_ShowSRSOfShift3Output)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,7 @@ namespace zarvo::encoding {
 
 namespace {
 
-types::RuleList identity(const types::RuleList& srs) { return srs; }
+types::StringRewriteSystem identity(const types::StringRewriteSystem& srs) { return srs; }
 
 struct Word {
     const char* text;
@@ -95,7 +95,7 @@ Transformation transformationOf(Encoding e) {
     return identity;  // unreachable: every value has an entry
 }
 
-types::RuleList applyEncodings(const std::vector<Encoding>& list, types::RuleList srs) {
+types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs) {
     for (Encoding e : list) {
         if (e == Encoding::NONE) continue;  // the identity; spare the copy
         srs = transformationOf(e)(srs);
@@ -103,8 +103,8 @@ types::RuleList applyEncodings(const std::vector<Encoding>& list, types::RuleLis
     return srs;
 }
 
-types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs) {
-    return types::StringRewriteSystem::fromRules(applyEncodings(list, srs.toRules()));
+types::RuleList applyEncodings(const std::vector<Encoding>& list, const types::RuleList& srs) {
+    return applyEncodings(list, types::StringRewriteSystem::fromRules(srs)).toRules();
 }
 
 }  // namespace zarvo::encoding

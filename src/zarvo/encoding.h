@@ -28,7 +28,8 @@ std::string encodingInfix(Encoding e);
 /// The infixes of the list, concatenated in list order.
 std::string encodingInfix(const std::vector<Encoding>& list);
 
-using Transformation = types::RuleList (*)(const types::RuleList&);
+/// A pure function from a system to a new one over the same symbol table.
+using Transformation = types::StringRewriteSystem (*)(const types::StringRewriteSystem&);
 
 struct EncodingEntry {
     Encoding key;
@@ -44,8 +45,10 @@ std::string showEncodings();
 /// The transformation of the value (the first table entry with that key).
 Transformation transformationOf(Encoding e);
 
-/// Applies the encodings in list order, the first one first; the result shares the input's table.
+/// Applies the encodings in list order, the first one first; the result shares the input's
+/// table, which receives every fresh name of the chain. NONE is skipped, not copied.
 types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs);
-types::RuleList applyEncodings(const std::vector<Encoding>& list, types::RuleList srs);
+/// The same for a system of texts, converted at the edge (for callers that still hold texts).
+types::RuleList applyEncodings(const std::vector<Encoding>& list, const types::RuleList& srs);
 
 }  // namespace zarvo::encoding

@@ -44,7 +44,7 @@ TEST(EncodingTable, OrderAndIdentity) {
     const Encoding order[] = {Encoding::NONE, Encoding::SRSCYC, Encoding::ROTATE, Encoding::SPLIT, Encoding::SHIFT, Encoding::SPLIT2};
     for (std::size_t i = 0; i < encodings.size(); ++i) EXPECT_EQ(encodings[i].key, order[i]);
     zarvo::types::RuleList srs = {{{"a"}, {"b"}}};
-    EXPECT_EQ(transformationOf(Encoding::NONE)(srs), srs);
+    EXPECT_EQ(transformationOf(Encoding::NONE)(zarvo::types::StringRewriteSystem::fromRules(srs)).toRules(), srs);
     EXPECT_EQ(applyEncodings({Encoding::NONE, Encoding::NONE}, srs), srs);
     EXPECT_EQ(applyEncodings({}, srs), srs);
 }

@@ -8,6 +8,7 @@ namespace {
 using namespace zarvo::encoding;
 using zarvo::testing::fatalMessage;
 using zarvo::testing::ruleLines;
+using zarvo::testing::rules;
 using zarvo::testing::srs;
 
 TEST(Rotate2, OneRuleOfTwoSymbols) {
@@ -47,13 +48,13 @@ TEST(Rotate2, EmptySystemAndEmptySides) {
               "goright wait end -> finish end\n"
               "cut finish -> finish2\n"
               "rotate finish2 -> rewrite\n");
-    auto out = rotate2(srs(" -> a\nb -> ,"));
+    auto out = rules(rotate2(srs(" -> a\nb -> ,")));
     ASSERT_EQ(out.size(), 27u);
     EXPECT_EQ(ruleLines({out[25], out[26]}), "rewrite -> begin a\nrewrite b -> begin\n");
 }
 
 TEST(Rotate2, NamesInUseLengthenCopiesAndMarkers) {
-    auto out = rotate2(srs("a Aa -> begin"));
+    auto out = rules(rotate2(srs("a Aa -> begin")));
     ASSERT_EQ(out.size(), 39u);
     EXPECT_EQ(ruleLines({out.front(), out[11], out.back()}),
               "Ebegin end -> rewrite end\n"
@@ -71,12 +72,12 @@ TEST(Rotate2, NamesInUseLengthenCopiesAndMarkers) {
               "Da finish2 -> finish2 a\n"
               "DAa finish2 -> finish2 Aa\n"
               "Dbegin finish2 -> finish2 begin\n");
-    EXPECT_EQ(rotate2(srs("Ebegin begin -> ")).front().lhs, (zarvo::types::Sequence{"EEbegin", "end"}));
+    EXPECT_EQ(rules(rotate2(srs("Ebegin begin -> "))).front().lhs, (zarvo::types::Sequence{"EEbegin", "end"}));
 }
 
 TEST(Rotate2, AnEmptySymbolIsAnInternalError) {
     zarvo::types::RuleList system = {{{"a"}, {"", "b"}}};
-    EXPECT_EQ(fatalMessage([&] { rotate2(system); }), "<internal error>: get called with []");
+    EXPECT_EQ(fatalMessage([&] { rotate2(srs(system)); }), "<internal error>: get called with []");
 }
 
 TEST(Rotate2, RuleCountIsKSquaredPlusEightKPlusFivePlusS) {
@@ -84,7 +85,7 @@ TEST(Rotate2, RuleCountIsKSquaredPlusEightKPlusFivePlusS) {
         SCOPED_TRACE(seed);
         auto system = zarvo::testing::generated(seed, 15, 8, 4);
         std::size_t k = zarvo::types::alphabet(system).size();
-        EXPECT_EQ(rotate2(system).size(), k * k + 8 * k + 5 + system.size());
+        EXPECT_EQ(rotate2(srs(system)).size(), k * k + 8 * k + 5 + system.size());
     }
 }
 
@@ -120,7 +121,7 @@ TEST(Rotate, TheVariantWithoutCopyLevels) {
               "goright wait end -> finish end\n"
               "cut finish -> finish\n"
               "rotate finish -> rewrite\n");
-    auto out = rotate(srs("begin finish -> Abegin a"));
+    auto out = rules(rotate(srs("begin finish -> Abegin a")));
     EXPECT_EQ(ruleLines({out.front(), out[out.size() - 3], out.back()}),
               "AAbegin end -> rewrite end\n"
               "cut Afinish -> Afinish\n"

@@ -9,6 +9,7 @@ namespace {
 using namespace zarvo::encoding;
 using zarvo::testing::fatalMessage;
 using zarvo::testing::ruleLines;
+using zarvo::testing::rules;
 using zarvo::testing::srs;
 
 TEST(Shift3, OneRuleOfTwoSymbols) {
@@ -48,7 +49,7 @@ TEST(Shift3, OnlyLeftSidesCountForTheRunOfMarkers) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.system);
         auto in = srs(row.system);
-        auto out = shift3(in);
+        auto out = rules(shift3(in));
         ASSERT_EQ(out.size(), row.rules);
         // Groups 9 and 10 follow group 8: one rule per symbol, then R D -> B.
         std::size_t k = zarvo::types::alphabet(in).size();
@@ -103,12 +104,12 @@ TEST(Shift3, NamesInUseLengthenCopiesAndMarkers) {
               "YXa D -> D Xa\n"
               "Ya D -> D a\n"
               "R D -> ZB\n");
-    EXPECT_EQ(shift3(srs("B ZB -> ")).front().lhs, (zarvo::types::Sequence{"ZZB"}));
+    EXPECT_EQ(rules(shift3(srs("B ZB -> "))).front().lhs, (zarvo::types::Sequence{"ZZB"}));
 }
 
 TEST(Shift3, AnEmptySymbolIsAnInternalError) {
     zarvo::types::RuleList system = {{{"a"}, {"", "a"}}};
-    EXPECT_EQ(fatalMessage([&] { shift3(system); }), "<internal error>: get called with []");
+    EXPECT_EQ(fatalMessage([&] { shift3(srs(system)); }), "<internal error>: get called with []");
 }
 
 TEST(Shift3, RuleCountIsKPlusTwoSquaredPlusS) {
@@ -116,13 +117,16 @@ TEST(Shift3, RuleCountIsKPlusTwoSquaredPlusS) {
         SCOPED_TRACE(seed);
         auto system = zarvo::testing::generated(seed, 15, 8, 4);
         std::size_t k = zarvo::types::alphabet(system).size();
-        EXPECT_EQ(shift3(system).size(), (k + 2) * (k + 2) + system.size());
+        EXPECT_EQ(shift3(srs(system)).size(), (k + 2) * (k + 2) + system.size());
     }
 }
 
 TEST(CopyLevels, UnknownLevelsAndNamesAreInternalErrors) {
-    const CopyLevels levels({"a"}, "XY", {"B"}, 'Z', "ZARVO/Encoding/Shift");
-    EXPECT_EQ(levels.get(3, "a"), "Ya");
+    zarvo::types::SymbolTable table;
+    const zarvo::types::SymbolId a = table.intern("a");
+    const std::string_view markers[] = {"B"};
+    const CopyLevels levels(table, {&a, 1}, "XY", markers, 'Z', "ZARVO/Encoding/Shift");
+    EXPECT_EQ(table.name(levels.get(3, "a")), "Ya");
     EXPECT_EQ(levels.fresh(0), (tools::NameMap{{"B", "B"}}));
     EXPECT_EQ(fatalMessage([&] { levels.fresh(4); }),
               "ZARVO/Encoding/Shift: non-exhaustive case analysis in function fresh");
@@ -170,7 +174,7 @@ TEST(ShiftVariants, OneRuleOfTwoSymbols) {
 TEST(ShiftVariants, EmptySystemsAndNamesInUse) {
     EXPECT_EQ(ruleLines(shift({})), "M -> \n");
     EXPECT_EQ(ruleLines(shift2({})), "L M -> L\nS E -> E\nW R -> B\n");
-    auto out = shift2(srs("a b -> M"));
+    auto out = rules(shift2(srs("a b -> M")));
     out.resize(8);
     EXPECT_EQ(ruleLines(out),
               "L a b -> R M\n"
@@ -182,7 +186,7 @@ TEST(ShiftVariants, EmptySystemsAndNamesInUse) {
               "AM b -> S b\n"
               "AM M -> S M\n");
     // Empty left sides only: no marker M before the right sides.
-    EXPECT_EQ(ruleLines({shift(srs(" -> a")).front(), shift2(srs(" -> a"))[1]}), " -> a\nB a -> W L a\n");
+    EXPECT_EQ(ruleLines({rules(shift(srs(" -> a"))).front(), rules(shift2(srs(" -> a")))[1]}), " -> a\nB a -> W L a\n");
 }
 
 }  // namespace

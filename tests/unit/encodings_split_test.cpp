@@ -7,6 +7,7 @@ namespace {
 
 using namespace zarvo::encoding;
 using zarvo::testing::ruleLines;
+using zarvo::testing::rules;
 using zarvo::testing::srs;
 
 TEST(Split, AllThreeVariantsOfOneSplit) {
@@ -131,7 +132,7 @@ TEST(Split, TheTenthSplitMeetsASymbolRight10) {
     // Nine splits leave Right10 alone; ten make the marker ARight10.
     auto markerOfLastSplit = [](int splits) {
         zarvo::types::RuleList system = {{zarvo::types::Sequence(splits + 1, "Right10"), {}}};
-        auto out = split2(system);
+        auto out = rules(split2(srs(system)));
         return out[static_cast<std::size_t>(splits) - 1].rhs.back();
     };
     EXPECT_EQ(markerOfLastSplit(9), "Right9");
@@ -141,7 +142,7 @@ TEST(Split, TheTenthSplitMeetsASymbolRight10) {
 
 TEST(Split, AnEmptySymbolIsCopiedLikeAnyOther) {
     zarvo::types::RuleList system = {{{"", "A"}, {}}};
-    EXPECT_EQ(ruleLines(split(system)),
+    EXPECT_EQ(ruleLines(split(srs(system))),
               "Begin A -> Wait Right1\n"
               "Right1  End -> Left End\n"
               "Right1  -> AA Right1\n"
@@ -160,9 +161,9 @@ TEST(Split, RuleCountIsTwoMPlusMTimesVPlusVPlusOnePlusS) {
         for (const auto& r : system) m += r.lhs.size() > 1 ? r.lhs.size() - 1 : 0;
         std::size_t v = zarvo::types::alphabet(system).size();
         std::size_t expected = 2 * m + m * v + v + 1 + system.size();
-        EXPECT_EQ(split(system).size(), expected);
-        EXPECT_EQ(split2(system).size(), expected);
-        EXPECT_EQ(splitL(system).size(), expected);
+        EXPECT_EQ(split(srs(system)).size(), expected);
+        EXPECT_EQ(split2(srs(system)).size(), expected);
+        EXPECT_EQ(splitL(srs(system)).size(), expected);
     }
 }
 

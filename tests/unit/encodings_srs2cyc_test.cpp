@@ -58,7 +58,7 @@ TEST(Srs2cyc, RulesApplyInFrontOfTheMarkerL) {
 
 TEST(Srs2cyc, AnEmptySymbolFailsWithFreshWithEmpty) {
     zarvo::types::RuleList system = {{{"a", "b"}, {"b"}}, {{"c"}, {""}}};
-    EXPECT_EQ(fatalMessage([&] { srs2cyc(system); }), "fresh with []");
+    EXPECT_EQ(fatalMessage([&] { srs2cyc(srs(system)); }), "fresh with []");
 }
 
 TEST(Srs2cyc, RuleCountIsOnePlusTwoVPlusS) {
@@ -66,7 +66,7 @@ TEST(Srs2cyc, RuleCountIsOnePlusTwoVPlusS) {
         SCOPED_TRACE(seed);
         auto system = zarvo::testing::generated(seed, 30, 12, 4);
         std::size_t v = zarvo::types::alphabet(system).size();
-        EXPECT_EQ(srs2cyc(system).size(), 1 + 2 * v + system.size());
+        EXPECT_EQ(srs2cyc(srs(system)).size(), 1 + 2 * v + system.size());
     }
 }
 

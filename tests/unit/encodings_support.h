@@ -12,8 +12,16 @@
 
 namespace zarvo::testing {
 
-/// The system written in the plain text form.
-inline types::RuleList srs(const std::string& text) { return parser::parseSRS(text); }
+/// The system written in the plain text form, over a new table.
+inline types::StringRewriteSystem srs(const std::string& text) {
+    return types::StringRewriteSystem::fromRules(parser::parseSRS(text));
+}
+/// The system of the rules written as texts (which may hold what the reader never makes,
+/// such as an empty symbol), over a new table.
+inline types::StringRewriteSystem srs(const types::RuleList& rules) { return types::StringRewriteSystem::fromRules(rules); }
+
+/// The rules as texts, for cases that look at single rules.
+inline types::RuleList rules(const types::StringRewriteSystem& system) { return system.toRules(); }
 
 /// One line "l -> r\n" per rule, symbols joined by single blanks.
 inline std::string ruleLines(const types::RuleList& system) {
@@ -21,6 +29,7 @@ inline std::string ruleLines(const types::RuleList& system) {
     for (const types::Rule& r : system) out += types::showSequence(r.lhs) + " -> " + types::showSequence(r.rhs) + "\n";
     return out;
 }
+inline std::string ruleLines(const types::StringRewriteSystem& system) { return ruleLines(system.toRules()); }
 
 /// The message of the Fatal that the call throws, or "<no error>".
 inline std::string fatalMessage(const std::function<void()>& call) {

@@ -132,8 +132,10 @@ TEST(ProveHelpers, DropSuffix) {
     EXPECT_EQ(dropSuffix(V{3, 2}, V{1, 2, 3}), (V{1, 2, 3}));
 }
 
-zarvo::types::RuleList reversed(const zarvo::types::RuleList& srs) {
-    return {srs.rbegin(), srs.rend()};
+zarvo::types::StringRewriteSystem reversed(const zarvo::types::StringRewriteSystem& srs) {
+    zarvo::types::StringRewriteSystem out(srs.sharedTable());
+    for (std::size_t i = srs.size(); i-- > 0;) out.addRule(srs.lhs(i), srs.rhs(i));
+    return out;
 }
 
 TEST(ProveHelpers, ParseEncodeAndShow) {

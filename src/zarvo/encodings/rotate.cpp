@@ -1,93 +1,116 @@
 #include "zarvo/encodings/rotate.h"
 
-#include <string>
+#include <span>
+#include <string_view>
+#include <cassert>
+#include <vector>
 
 #include "zarvo/encodings/levels.h"
 #include "zarvo/encodings/tools.h"
 
 namespace zarvo::encoding {
 
-using types::Rule;
-using types::Sequence;
-using types::RuleList;
-using types::Symbol;
-using tools::rule;
+using types::StringRewriteSystem;
+using types::SymbolId;
+using tools::Count;
 
 namespace {
 
 // The eleven markers of rotate2; rotate uses the first ten.
-const std::vector<std::string> kMarkers = {"begin", "end",      "rewrite", "cut",    "guess",  "rotate",
-                                           "moveleft", "goright", "wait",  "finish", "finish2"};
+constexpr std::string_view kMarkers[] = {"begin",    "end",     "rewrite", "cut",    "guess",  "rotate",
+                                         "moveleft", "goright", "wait",    "finish", "finish2"};
+
+// The rules l -> r of srs as rewrite l -> begin r, in input order.
+void rewriteRules(StringRewriteSystem& out, const StringRewriteSystem& srs, SymbolId rewrite, SymbolId begin) {
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        out.push(rewrite);
+        tools::pushAll(out, srs.lhs(i));
+        out.endSide();
+        out.push(begin);
+        tools::pushAll(out, srs.rhs(i));
+        out.endSide();
+    }
+}
 
 }  // namespace
 
-RuleList rotate2(const RuleList& srs) {
-    const std::vector<Symbol> V = types::alphabet(srs);
-    const CopyLevels levels(V, "ABCD", kMarkers, 'E', "ZARVO/Encoding/Rotate");
-    auto marker = [&](const char* name) -> const Symbol& { return levels.get(0, name); };
-    const Symbol &begin = marker("begin"), &end = marker("end"), &rewrite = marker("rewrite");
-    const Symbol &cut = marker("cut"), &guess = marker("guess"), &rotate = marker("rotate");
-    const Symbol &moveleft = marker("moveleft"), &goright = marker("goright"), &wait = marker("wait");
-    const Symbol &finish = marker("finish"), &finish2 = marker("finish2");
-
-    // Every rule below names a symbol through get; asking once per symbol and level gives
-    // the same names, and the same failure for an empty symbol.
+StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
+    const std::vector<SymbolId> V = types::alphabet(srs);
     const std::size_t k = V.size();
-    std::vector<const Symbol*> a(k), aA(k), aB(k), aC(k), aD(k);
+    // The failure of get for an empty symbol, and the room for the output, come before any
+    // name is chosen: neither depends on the names, and an alphabet too large for the
+    // output to be held would cost its copy levels for nothing.
+    CopyLevels::requireNonEmpty(srs.table(), V);
+    const Count rules = Count(k) * k + Count(8) * k + 5 + srs.size();
+    const Count symbols = Count(6) * k * k + Count(39) * k + 19 + srs.ids().size() + Count(2) * srs.size();
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+
+    const CopyLevels levels(srs.table(), V, "ABCD", kMarkers, 'E', "ZARVO/Encoding/Rotate");
+    auto marker = [&](std::string_view name) { return levels.get(0, name); };
+    const SymbolId begin = marker("begin"), end = marker("end"), rewrite = marker("rewrite");
+    const SymbolId cut = marker("cut"), guess = marker("guess"), rotate = marker("rotate");
+    const SymbolId moveleft = marker("moveleft"), goright = marker("goright"), wait = marker("wait");
+    const SymbolId finish = marker("finish"), finish2 = marker("finish2");
+    // Every rule below names a symbol through get; asking once per symbol and level gives
+    // the same names.
+    std::vector<SymbolId> a(k), aA(k), aB(k), aC(k), aD(k);
     for (std::size_t j = 0; j < k; ++j) {
-        a[j] = &levels.get(1, V[j]);
-        aA[j] = &levels.get(2, V[j]);
-        aB[j] = &levels.get(3, V[j]);
-        aC[j] = &levels.get(4, V[j]);
-        aD[j] = &levels.get(5, V[j]);
+        a[j] = levels.get(1, V[j]);
+        aA[j] = levels.get(2, V[j]);
+        aB[j] = levels.get(3, V[j]);
+        aC[j] = levels.get(4, V[j]);
+        aD[j] = levels.get(5, V[j]);
     }
 
-    RuleList out;
-    out.reserve(k * k + 8 * k + 5 + srs.size());
-    out.push_back(rule({begin, end}, {rewrite, end}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({begin, *a[j]}, {rotate, cut, *aC[j], guess}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({guess, *a[j]}, {*aC[j], guess}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({guess, *a[j]}, {moveleft, *aB[j], wait}));
-    out.push_back(rule({guess, end}, {finish, end}));
+    out.addRule({begin, end}, {rewrite, end});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({begin, a[j]}, {rotate, cut, aC[j], guess});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({guess, a[j]}, {aC[j], guess});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({guess, a[j]}, {moveleft, aB[j], wait});
+    out.addRule({guess, end}, {finish, end});
     for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t j = 0; j < k; ++j)
-            out.push_back(rule({*aC[j], moveleft, *aB[i]}, {moveleft, *aB[i], *aA[j]}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({cut, moveleft, *aB[j]}, {*aD[j], cut, goright}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({goright, *aA[j]}, {*aC[j], goright}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({goright, wait, *a[j]}, {moveleft, *aB[j], wait}));
-    out.push_back(rule({goright, wait, end}, {finish, end}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aC[j], finish}, {finish, *a[j]}));
-    out.push_back(rule({cut, finish}, {finish2}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aD[j], finish2}, {finish2, *a[j]}));
-    out.push_back(rule({rotate, finish2}, {rewrite}));
-    for (const Rule& r : srs) out.push_back({tools::prepend(rewrite, r.lhs), tools::prepend(begin, r.rhs)});
+        for (std::size_t j = 0; j < k; ++j) out.addRule({aC[j], moveleft, aB[i]}, {moveleft, aB[i], aA[j]});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({cut, moveleft, aB[j]}, {aD[j], cut, goright});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({goright, aA[j]}, {aC[j], goright});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({goright, wait, a[j]}, {moveleft, aB[j], wait});
+    out.addRule({goright, wait, end}, {finish, end});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({aC[j], finish}, {finish, a[j]});
+    out.addRule({cut, finish}, {finish2});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({aD[j], finish2}, {finish2, a[j]});
+    out.addRule({rotate, finish2}, {rewrite});
+    rewriteRules(out, srs, rewrite, begin);
+    assert(tools::holds(out, rules, symbols));
     return out;
 }
 
-RuleList rotate(const RuleList& srs) {
-    const std::vector<Symbol> V = types::alphabet(srs);
-    std::vector<std::string> wanted(kMarkers.begin(), kMarkers.end() - 1);  // no finish2
-    const tools::FreshNames names(V, std::move(wanted), tools::kNotFound);
-    const Symbol &begin = names[0], &end = names[1], &rewrite = names[2], &cut = names[3], &guess = names[4];
-    const Symbol &rotate = names[5], &moveleft = names[6], &goright = names[7], &wait = names[8], &finish = names[9];
+StringRewriteSystem rotate(const StringRewriteSystem& srs) {
+    const std::vector<SymbolId> V = types::alphabet(srs);
+    const std::size_t k = V.size();
+    const Count rules = Count(k) * k + Count(7) * k + 5 + srs.size();
+    const Count symbols = Count(6) * k * k + Count(35) * k + 19 + srs.ids().size() + Count(2) * srs.size();
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
 
-    RuleList out;
-    out.reserve(V.size() * V.size() + 8 * V.size() + 5 + srs.size());
-    out.push_back(rule({begin, end}, {rewrite, end}));
-    for (const Symbol& a : V) out.push_back(rule({begin, a}, {rotate, cut, a, guess}));
-    for (const Symbol& a : V) out.push_back(rule({guess, a}, {a, guess}));
-    for (const Symbol& a : V) out.push_back(rule({guess, a}, {moveleft, a, wait}));
-    out.push_back(rule({guess, end}, {finish, end}));
-    for (const Symbol& a : V)
-        for (const Symbol& b : V) out.push_back(rule({b, moveleft, a}, {moveleft, a, b}));
-    for (const Symbol& a : V) out.push_back(rule({cut, moveleft, a}, {a, cut, goright}));
-    for (const Symbol& a : V) out.push_back(rule({goright, a}, {a, goright}));
-    for (const Symbol& a : V) out.push_back(rule({goright, wait, a}, {moveleft, a, wait}));
-    out.push_back(rule({goright, wait, end}, {finish, end}));
-    for (const Symbol& a : V) out.push_back(rule({a, finish}, {finish, a}));
-    out.push_back(rule({cut, finish}, {finish}));
-    out.push_back(rule({rotate, finish}, {rewrite}));
-    for (const Rule& r : srs) out.push_back({tools::prepend(rewrite, r.lhs), tools::prepend(begin, r.rhs)});
+    tools::FreshIds names('A', srs.table(), V);
+    SymbolId m[10];
+    for (std::size_t i = 0; i < 10; ++i) m[i] = names.give(kMarkers[i]);  // no finish2
+    const SymbolId begin = m[0], end = m[1], rewrite = m[2], cut = m[3], guess = m[4];
+    const SymbolId rotate = m[5], moveleft = m[6], goright = m[7], wait = m[8], finish = m[9];
+
+    out.addRule({begin, end}, {rewrite, end});
+    for (SymbolId a : V) out.addRule({begin, a}, {rotate, cut, a, guess});
+    for (SymbolId a : V) out.addRule({guess, a}, {a, guess});
+    for (SymbolId a : V) out.addRule({guess, a}, {moveleft, a, wait});
+    out.addRule({guess, end}, {finish, end});
+    for (SymbolId a : V)
+        for (SymbolId b : V) out.addRule({b, moveleft, a}, {moveleft, a, b});
+    for (SymbolId a : V) out.addRule({cut, moveleft, a}, {a, cut, goright});
+    for (SymbolId a : V) out.addRule({goright, a}, {a, goright});
+    for (SymbolId a : V) out.addRule({goright, wait, a}, {moveleft, a, wait});
+    out.addRule({goright, wait, end}, {finish, end});
+    for (SymbolId a : V) out.addRule({a, finish}, {finish, a});
+    out.addRule({cut, finish}, {finish});
+    out.addRule({rotate, finish}, {rewrite});
+    rewriteRules(out, srs, rewrite, begin);
+    assert(tools::holds(out, rules, symbols));
     return out;
 }
 

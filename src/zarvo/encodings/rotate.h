@@ -5,9 +5,9 @@
 
 namespace zarvo::encoding {
 
-/// The transformation of ROTATE.
-types::RuleList rotate2(const types::RuleList& srs);
+/// The transformation of ROTATE. The result shares the input's table, which receives the new names.
+types::StringRewriteSystem rotate2(const types::StringRewriteSystem& srs);
 /// An earlier variant without copy levels; nothing in the tool calls it.
-types::RuleList rotate(const types::RuleList& srs);
+types::StringRewriteSystem rotate(const types::StringRewriteSystem& srs);
 
 }  // namespace zarvo::encoding

@@ -2,130 +2,175 @@
 
 #include <algorithm>
 #include <string>
+#include <cassert>
+#include <vector>
 
 #include "zarvo/encodings/levels.h"
 #include "zarvo/encodings/tools.h"
 
 namespace zarvo::encoding {
 
-using types::Rule;
-using types::Sequence;
-using types::RuleList;
-using types::Symbol;
-using tools::rule;
+using types::StringRewriteSystem;
+using types::SymbolId;
+using tools::Count;
 
 namespace {
 
 // The longest left side, 0 when there is none: the empty system is a valid input, and
 // taking n = 0 gives it a result instead of failing on the maximum of nothing.
-std::size_t longestLeftSide(const RuleList& srs) {
+std::size_t longestLeftSide(const StringRewriteSystem& srs) {
     std::size_t n = 0;
-    for (const Rule& r : srs) n = std::max(n, r.lhs.size());
+    for (std::size_t i = 0; i < srs.size(); ++i) n = std::max(n, srs.lhs(i).size());
     return n;
 }
 
-// W M^(n-1) V and the like: `count` copies of `repeated` between the two ends.
-Sequence between(const Symbol& first, const Symbol& repeated, std::size_t count, const Symbol& last) {
-    Sequence seq;
-    seq.reserve(count + 2);
-    seq.push_back(first);
-    seq.insert(seq.end(), count, repeated);
-    seq.push_back(last);
-    return seq;
+void pushRepeated(StringRewriteSystem& out, SymbolId s, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) out.push(s);
 }
+
+// The rules l -> r of srs as front l -> back r, in input order.
+void prefixRules(StringRewriteSystem& out, const StringRewriteSystem& srs, SymbolId front, SymbolId back) {
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        out.push(front);
+        tools::pushAll(out, srs.lhs(i));
+        out.endSide();
+        out.push(back);
+        tools::pushAll(out, srs.rhs(i));
+        out.endSide();
+    }
+}
+
+constexpr std::string_view kMarkers[] = {"B", "W", "M", "V", "R", "L", "D", "E"};
 
 }  // namespace
 
-RuleList shift3(const RuleList& srs) {
-    const std::vector<Symbol> V = types::alphabet(srs);
-    const CopyLevels levels(V, "XY", {"B", "W", "M", "V", "R", "L", "D", "E"}, 'Z', "ZARVO/Encoding/Shift");
-    auto marker = [&](const char* name) -> const Symbol& { return levels.get(0, name); };
-    const Symbol &B = marker("B"), &W = marker("W"), &M = marker("M"), &Vm = marker("V");
-    const Symbol &R = marker("R"), &L = marker("L"), &D = marker("D"), &E = marker("E");
+StringRewriteSystem shift3(const StringRewriteSystem& srs) {
+    const std::vector<SymbolId> V = types::alphabet(srs);
+    const std::size_t k = V.size();
+    const std::size_t n = longestLeftSide(srs);
+    const std::size_t ms = n > 1 ? n - 1 : 0;
+    // The failure of get for an empty symbol, and the room for the output, come before any
+    // name is chosen: neither depends on the names, and an alphabet too large for the
+    // output to be held would cost its copy levels for nothing.
+    CopyLevels::requireNonEmpty(srs.table(), V);
+    const Count rules = Count(k + 2) * (k + 2) + srs.size();
+    const Count symbols = Count(4) * k * k + Count(17) * k + 11 + ms + srs.ids().size() + Count(2) * srs.size();
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
 
+    const CopyLevels levels(srs.table(), V, "XY", kMarkers, 'Z', "ZARVO/Encoding/Shift");
+    const SymbolId B = levels.get(0, "B"), W = levels.get(0, "W"), M = levels.get(0, "M"), Vm = levels.get(0, "V");
+    const SymbolId R = levels.get(0, "R"), L = levels.get(0, "L"), D = levels.get(0, "D"), E = levels.get(0, "E");
     // Every rule below names a symbol through get; asking once per symbol and level gives
-    // the same names, and the same failure for an empty symbol.
-    const std::size_t k = V.size();
-    std::vector<const Symbol*> a1(k), aX(k), aY(k);
+    // the same names.
+    std::vector<SymbolId> a1(k), aX(k), aY(k);
     for (std::size_t j = 0; j < k; ++j) {
-        a1[j] = &levels.get(1, V[j]);
-        aX[j] = &levels.get(2, V[j]);
-        aY[j] = &levels.get(3, V[j]);
+        a1[j] = levels.get(1, V[j]);
+        aX[j] = levels.get(2, V[j]);
+        aY[j] = levels.get(3, V[j]);
     }
-    const std::size_t n = longestLeftSide(srs);
 
-    RuleList out;
-    out.reserve((k + 2) * (k + 2) + srs.size());
-    out.push_back({{B}, between(W, M, n > 1 ? n - 1 : 0, Vm)});
-    out.push_back(rule({M}, {}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({M, Vm, *a1[j]}, {Vm, *aX[j]}));
+    out.push(B);
+    out.endSide();
+    out.push(W);
+    pushRepeated(out, M, ms);
+    out.push(Vm);
+    out.endSide();
+    out.addRule({M}, {});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({M, Vm, a1[j]}, {Vm, aX[j]});
     for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aX[i], *a1[j]}, {*a1[j], *aX[i]}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aX[j], E}, {*a1[j], E}));
-    out.push_back(rule({W, Vm}, {R, L}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({L, *a1[j]}, {*aY[j], L}));
-    for (const Rule& r : srs) out.push_back({tools::prepend(L, r.lhs), tools::prepend(D, r.rhs)});
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aY[j], D}, {D, *a1[j]}));
-    out.push_back(rule({R, D}, {B}));
+        for (std::size_t j = 0; j < k; ++j) out.addRule({aX[i], a1[j]}, {a1[j], aX[i]});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({aX[j], E}, {a1[j], E});
+    out.addRule({W, Vm}, {R, L});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({L, a1[j]}, {aY[j], L});
+    prefixRules(out, srs, L, D);
+    for (std::size_t j = 0; j < k; ++j) out.addRule({aY[j], D}, {D, a1[j]});
+    out.addRule({R, D}, {B});
+    assert(tools::holds(out, rules, symbols));
     return out;
 }
 
-RuleList shift(const RuleList& srs) {
-    const std::vector<Symbol> V = types::alphabet(srs);
-    std::vector<std::string> wanted = {"B", "M", "E"};
-    for (const Symbol& a : V) wanted.push_back("R" + a);
-    const tools::FreshNames names(V, std::move(wanted), tools::kNotFound);
-    const Symbol &B = names[0], &M = names[1], &E = names[2];
+StringRewriteSystem shift(const StringRewriteSystem& srs) {
+    const std::vector<SymbolId> V = types::alphabet(srs);
     const std::size_t k = V.size();
-    std::vector<const Symbol*> aR(k);
-    for (std::size_t j = 0; j < k; ++j) aR[j] = &names[3 + j];
     const std::size_t n = longestLeftSide(srs);
     const std::size_t ms = n > 0 ? n - 1 : 0;
 
-    RuleList out;
-    out.reserve(srs.size() + 2 * k + 1 + k * n + k * k);
-    for (const Rule& r : srs) {
-        Sequence rhs;
-        rhs.reserve(ms + r.rhs.size());
-        rhs.insert(rhs.end(), ms, M);
-        rhs.insert(rhs.end(), r.rhs.begin(), r.rhs.end());
-        out.push_back({r.lhs, std::move(rhs)});
+    const Count rules = Count(srs.size()) + Count(2) * k + 1 + Count(k) * n + Count(k) * k;
+    const Count symbols = Count(srs.ids().size()) + Count(srs.size()) * ms + Count(8) * k + 1 + Count(k) * n * (Count(n) + 4) + Count(4) * k * k;
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+
+    tools::FreshIds names('A', srs.table(), V);
+    const SymbolId B = names.give("B"), M = names.give("M"), E = names.give("E");
+    std::vector<SymbolId> aR(k);
+    std::string wanted;
+    for (std::size_t j = 0; j < k; ++j) {
+        wanted.assign("R");
+        wanted += srs.name(V[j]);
+        aR[j] = names.give(wanted);
     }
-    for (const Symbol& a : V) out.push_back(rule({a, M}, {M, a}));
-    out.push_back(rule({M}, {}));
-    for (std::size_t j = 0; j < k; ++j)
-        for (std::size_t i = 1; i <= n; ++i) out.push_back({between(B, M, i, V[j]), between(B, M, i - 1, *aR[j])});
+
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        tools::pushAll(out, srs.lhs(i));
+        out.endSide();
+        pushRepeated(out, M, ms);
+        tools::pushAll(out, srs.rhs(i));
+        out.endSide();
+    }
+    for (SymbolId a : V) out.addRule({a, M}, {M, a});
+    out.addRule({M}, {});
+    for (std::size_t j = 0; j < k; ++j) {
+        for (std::size_t i = 1; i <= n; ++i) {
+            out.push(B);
+            pushRepeated(out, M, i);
+            out.push(V[j]);
+            out.endSide();
+            out.push(B);
+            pushRepeated(out, M, i - 1);
+            out.push(aR[j]);
+            out.endSide();
+        }
+    }
     for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aR[i], V[j]}, {V[j], *aR[i]}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({*aR[j], E}, {V[j], E}));
+        for (std::size_t j = 0; j < k; ++j) out.addRule({aR[i], V[j]}, {V[j], aR[i]});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({aR[j], E}, {V[j], E});
+    assert(tools::holds(out, rules, symbols));
     return out;
 }
 
-RuleList shift2(const RuleList& srs) {
-    const std::vector<Symbol> V = types::alphabet(srs);
-    const tools::FreshNames names(V, {"B", "M", "E", "W", "R", "L", "S"}, tools::kNotFound);
-    const Symbol &B = names[0], &M = names[1], &E = names[2], &W = names[3];
-    const Symbol &R = names[4], &L = names[5], &S = names[6];
+StringRewriteSystem shift2(const StringRewriteSystem& srs) {
+    const std::vector<SymbolId> V = types::alphabet(srs);
+    const std::size_t k = V.size();
     const std::size_t n = longestLeftSide(srs);
     const std::size_t ms = n > 0 ? n - 1 : 0;
-    const std::size_t k = V.size();
 
-    RuleList out;
-    out.reserve(srs.size() + 5 * k + k * k + 3);
-    for (const Rule& r : srs) out.push_back({tools::prepend(L, r.lhs), tools::prepend(R, r.rhs)});
-    for (const Symbol& a : V) {
-        Sequence rhs = between(W, M, ms, a);
-        rhs.insert(rhs.begin() + 1, L);
-        out.push_back({{B, a}, std::move(rhs)});
+    const Count rules = Count(srs.size()) + Count(k) * k + Count(4) * k + 3;
+    const Count symbols = Count(srs.ids().size()) + Count(2) * srs.size() + Count(k) * (Count(ms) + 5) + Count(6) * k * k + Count(12) * k + 9;
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+
+    tools::FreshIds names('A', srs.table(), V);
+    const SymbolId B = names.give("B"), M = names.give("M"), E = names.give("E"), W = names.give("W");
+    const SymbolId R = names.give("R"), L = names.give("L"), S = names.give("S");
+
+    prefixRules(out, srs, L, R);
+    for (SymbolId a : V) {
+        out.push(B);
+        out.push(a);
+        out.endSide();
+        out.push(W);
+        out.push(L);
+        pushRepeated(out, M, ms);
+        out.push(a);
+        out.endSide();
     }
-    out.push_back(rule({L, M}, {L}));
-    for (const Symbol& a : V) out.push_back(rule({M, a}, {S, a}));
-    for (const Symbol& a : V)
-        for (const Symbol& b : V) out.push_back(rule({S, a, b}, {b, S, a}));
-    out.push_back(rule({S, E}, {E}));
-    for (const Symbol& a : V) out.push_back(rule({L, a}, {a, L}));
-    for (const Symbol& a : V) out.push_back(rule({a, R}, {R, a}));
-    out.push_back(rule({W, R}, {B}));
+    out.addRule({L, M}, {L});
+    for (SymbolId a : V) out.addRule({M, a}, {S, a});
+    for (SymbolId a : V)
+        for (SymbolId b : V) out.addRule({S, a, b}, {b, S, a});
+    out.addRule({S, E}, {E});
+    for (SymbolId a : V) out.addRule({L, a}, {a, L});
+    for (SymbolId a : V) out.addRule({a, R}, {R, a});
+    out.addRule({W, R}, {B});
+    assert(tools::holds(out, rules, symbols));
     return out;
 }
 

@@ -5,10 +5,10 @@
 
 namespace zarvo::encoding {
 
-/// The transformation of SHIFT.
-types::RuleList shift3(const types::RuleList& srs);
+/// The transformation of SHIFT. The result shares the input's table, which receives the new names.
+types::StringRewriteSystem shift3(const types::StringRewriteSystem& srs);
 /// Earlier variants; nothing in the tool calls them.
-types::RuleList shift(const types::RuleList& srs);
-types::RuleList shift2(const types::RuleList& srs);
+types::StringRewriteSystem shift(const types::StringRewriteSystem& srs);
+types::StringRewriteSystem shift2(const types::StringRewriteSystem& srs);
 
 }  // namespace zarvo::encoding

@@ -1,85 +1,97 @@
 #include "zarvo/encodings/split.h"
 
-#include <string>
+#include <charconv>
+#include <cassert>
+#include <vector>
 
 #include "zarvo/encodings/tools.h"
 
 namespace zarvo::encoding {
 
-using types::Rule;
-using types::Sequence;
-using types::RuleList;
-using types::Symbol;
-using tools::rule;
+using types::StringRewriteSystem;
+using types::SymbolId;
+using tools::Count;
 
 namespace {
 
 enum class Variant { SPLIT, SPLIT2, SPLITL };
 
-// One numbered split: the left side of *rule cut before position `at` (0 < at < size).
-struct Cut {
-    const Rule* rule;
-    std::size_t at;
-};
-
-RuleList splitWith(const RuleList& srs, Variant variant) {
-    const std::vector<Symbol> V = types::alphabet(srs);
-    std::vector<Cut> cuts;
-    for (const Rule& r : srs)
-        for (std::size_t at = 1; at < r.lhs.size(); ++at) cuts.push_back({&r, at});
-    const std::size_t m = cuts.size();
+StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
+    const std::vector<SymbolId> V = types::alphabet(srs);
     const bool copies = variant == Variant::SPLIT;
+
+    // Every cut of a left side of n symbols writes the n symbols of that side, its right
+    // side and seven symbols of its own over its two rules.
+    std::size_t m = 0;
+    Count cutSymbols;
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        const std::size_t n = srs.lhs(i).size();
+        if (n < 2) continue;
+        m += n - 1;
+        cutSymbols += Count(n - 1) * (Count(n) + srs.rhs(i).size() + 7);
+    }
+    const std::size_t v = V.size();
+    const Count rules = Count(2) * m + Count(m) * v + v + 1 + srs.size();
+    const Count symbols = cutSymbols + Count(4) * m * v + Count(4) * v + 3 + srs.ids().size();
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
 
     // The markers and copies each come from their own entry: an input symbol spelled like a
     // marker stands twice in the wanted list and so gets a name apart from the marker.
-    std::vector<std::string> wanted = {"Begin", "Wait", "End", "Left"};
-    wanted.reserve(4 + m + (copies ? V.size() : 0));
-    for (std::size_t k = 1; k <= m; ++k) wanted.push_back("Right" + std::to_string(k));
-    if (copies) wanted.insert(wanted.end(), V.begin(), V.end());
-    const tools::FreshNames names(V, std::move(wanted), tools::kNotFoundSplit);
-
-    const Symbol& B = names[0];
-    const Symbol& W = names[1];
-    const Symbol& E = names[2];
-    const Symbol& Lf = names[3];
-    std::vector<const Symbol*> R(m);
-    for (std::size_t k = 0; k < m; ++k) R[k] = &names[4 + k];
-    std::vector<const Symbol*> copy(V.size());
-    for (std::size_t j = 0; j < V.size(); ++j) copy[j] = copies ? &names[4 + m + j] : &V[j];
-
-    RuleList out;
-    out.reserve(2 * m + m * V.size() + V.size() + 1 + srs.size());
+    tools::FreshIds names('A', srs.table(), V);
+    const SymbolId B = names.give("Begin");
+    const SymbolId W = names.give("Wait");
+    const SymbolId E = names.give("End");
+    const SymbolId Lf = names.give("Left");
+    std::vector<SymbolId> R(m);
+    char right[32] = "Right";
     for (std::size_t k = 0; k < m; ++k) {
-        const Rule& r = *cuts[k].rule;
-        Sequence lhs{B};
-        lhs.insert(lhs.end(), r.lhs.begin() + static_cast<std::ptrdiff_t>(cuts[k].at), r.lhs.end());
-        Sequence rhs{W};
-        if (variant == Variant::SPLITL) rhs.insert(rhs.end(), r.rhs.begin(), r.rhs.end());
-        rhs.push_back(*R[k]);
-        out.push_back({std::move(lhs), std::move(rhs)});
+        char* end = std::to_chars(right + 5, right + sizeof right, k + 1).ptr;
+        R[k] = names.give(std::string_view(right, static_cast<std::size_t>(end - right)));
     }
-    for (std::size_t k = 0; k < m; ++k) {
-        const Rule& r = *cuts[k].rule;
-        Sequence lhs{*R[k]};
-        lhs.insert(lhs.end(), r.lhs.begin(), r.lhs.begin() + static_cast<std::ptrdiff_t>(cuts[k].at));
-        lhs.push_back(E);
-        Sequence rhs{Lf};
-        if (variant != Variant::SPLITL) rhs.insert(rhs.end(), r.rhs.begin(), r.rhs.end());
-        rhs.push_back(E);
-        out.push_back({std::move(lhs), std::move(rhs)});
+    std::vector<SymbolId> copy(V);
+    if (copies)
+        for (SymbolId& c : copy) c = names.give(c);
+
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        const auto lhs = srs.lhs(i);
+        for (std::size_t at = 1; at < lhs.size(); ++at, ++k) {
+            out.push(B);
+            tools::pushAll(out, lhs.subspan(at));
+            out.endSide();
+            out.push(W);
+            if (variant == Variant::SPLITL) tools::pushAll(out, srs.rhs(i));
+            out.push(R[k]);
+            out.endSide();
+        }
     }
-    for (std::size_t j = 0; j < V.size(); ++j)
-        for (std::size_t k = 0; k < m; ++k) out.push_back(rule({*R[k], V[j]}, {*copy[j], *R[k]}));
-    for (std::size_t j = 0; j < V.size(); ++j) out.push_back(rule({*copy[j], Lf}, {Lf, V[j]}));
-    out.push_back(rule({W, Lf}, {B}));
-    out.insert(out.end(), srs.begin(), srs.end());
+    k = 0;
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        const auto lhs = srs.lhs(i);
+        for (std::size_t at = 1; at < lhs.size(); ++at, ++k) {
+            out.push(R[k]);
+            tools::pushAll(out, lhs.first(at));
+            out.push(E);
+            out.endSide();
+            out.push(Lf);
+            if (variant != Variant::SPLITL) tools::pushAll(out, srs.rhs(i));
+            out.push(E);
+            out.endSide();
+        }
+    }
+    for (std::size_t j = 0; j < v; ++j)
+        for (std::size_t c = 0; c < m; ++c) out.addRule({R[c], V[j]}, {copy[j], R[c]});
+    for (std::size_t j = 0; j < v; ++j) out.addRule({copy[j], Lf}, {Lf, V[j]});
+    out.addRule({W, Lf}, {B});
+    out.append(srs);
+    assert(tools::holds(out, rules, symbols));
     return out;
 }
 
 }  // namespace
 
-RuleList split(const RuleList& srs) { return splitWith(srs, Variant::SPLIT); }
-RuleList split2(const RuleList& srs) { return splitWith(srs, Variant::SPLIT2); }
-RuleList splitL(const RuleList& srs) { return splitWith(srs, Variant::SPLITL); }
+StringRewriteSystem split(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLIT); }
+StringRewriteSystem split2(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLIT2); }
+StringRewriteSystem splitL(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLITL); }
 
 }  // namespace zarvo::encoding

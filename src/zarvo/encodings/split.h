@@ -5,11 +5,12 @@
 
 namespace zarvo::encoding {
 
-/// The transformation of SPLIT: the input rules plus split rules over markers and alphabet copies.
-types::RuleList split(const types::RuleList& srs);
+/// The transformation of SPLIT: the input rules plus split rules over markers and alphabet
+/// copies. The result shares the input's table, which receives the new names.
+types::StringRewriteSystem split(const types::StringRewriteSystem& srs);
 /// The transformation of SPLIT2: as split, but the moving markers leave the symbols unchanged.
-types::RuleList split2(const types::RuleList& srs);
+types::StringRewriteSystem split2(const types::StringRewriteSystem& srs);
 /// An earlier variant of split2 that rewrites at the front; nothing in the tool calls it.
-types::RuleList splitL(const types::RuleList& srs);
+types::StringRewriteSystem splitL(const types::StringRewriteSystem& srs);
 
 }  // namespace zarvo::encoding

@@ -1,39 +1,48 @@
 #include "zarvo/encodings/srs2cyc.h"
 
-#include <string>
+#include <cassert>
+#include <vector>
 
 #include "zarvo/encodings/tools.h"
 #include "zarvo/fatal.h"
 
 namespace zarvo::encoding {
 
-using types::Rule;
-using types::RuleList;
-using types::Symbol;
-using tools::rule;
+using types::StringRewriteSystem;
+using types::SymbolId;
+using tools::Count;
 
-RuleList srs2cyc(const RuleList& srs) {
-    const std::vector<Symbol> V = types::alphabet(srs);
+StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
+    const std::vector<SymbolId> V = types::alphabet(srs);
+    const std::size_t k = V.size();
+    // An empty symbol fails where its copy is first needed; nothing is written before the
+    // whole result exists, so it may fail before anything is built.
+    for (SymbolId a : V)
+        if (srs.name(a).empty()) throw Fatal("fresh with []");
+
+    const Count rules = Count(1) + Count(2) * k + srs.size();
+    const Count symbols = Count(4) + Count(8) * k + srs.ids().size() + Count(2) * srs.size();
+    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+
     // An input symbol spelled "R", "E" or "L" stands twice in the wanted list; marker and
     // copy each take their own entry, so they get different names.
-    std::vector<std::string> wanted = {"R", "E", "L"};
-    wanted.insert(wanted.end(), V.begin(), V.end());
-    const tools::FreshNames names(V, std::move(wanted), tools::kNotFound);
-    const Symbol &R = names[0], &E = names[1], &L = names[2];
+    tools::FreshIds names('A', srs.table(), V);
+    const SymbolId R = names.give("R"), E = names.give("E"), L = names.give("L");
+    std::vector<SymbolId> copy(V);
+    for (SymbolId& c : copy) c = names.give(c);
 
-    const std::size_t k = V.size();
-    std::vector<const Symbol*> copy(k);
-    for (std::size_t j = 0; j < k; ++j) {
-        if (V[j].empty()) throw Fatal("fresh with []");
-        copy[j] = &names[3 + j];
+    out.addRule({R, E}, {L, E});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({V[j], L}, {L, copy[j]});
+    for (std::size_t j = 0; j < k; ++j) out.addRule({R, copy[j]}, {V[j], R});
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        tools::pushAll(out, srs.lhs(i));
+        out.push(L);
+        out.endSide();
+        tools::pushAll(out, srs.rhs(i));
+        out.push(R);
+        out.endSide();
     }
-
-    RuleList out;
-    out.reserve(1 + 2 * k + srs.size());
-    out.push_back(rule({R, E}, {L, E}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({V[j], L}, {L, *copy[j]}));
-    for (std::size_t j = 0; j < k; ++j) out.push_back(rule({R, *copy[j]}, {V[j], R}));
-    for (const Rule& r : srs) out.push_back({tools::append(r.lhs, L), tools::append(r.rhs, R)});
+    assert(tools::holds(out, rules, symbols));
     return out;
 }
 

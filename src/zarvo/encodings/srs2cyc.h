@@ -5,7 +5,7 @@
 
 namespace zarvo::encoding {
 
-/// The transformation of SRSCYC.
-types::RuleList srs2cyc(const types::RuleList& srs);
+/// The transformation of SRSCYC. The result shares the input's table, which receives the new names.
+types::StringRewriteSystem srs2cyc(const types::StringRewriteSystem& srs);
 
 }  // namespace zarvo::encoding

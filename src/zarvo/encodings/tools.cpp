@@ -1,80 +1,91 @@
 #include "zarvo/encodings/tools.h"
 
-#include <cstdint>
-
 #include "zarvo/fatal.h"
 
 namespace zarvo::encoding::tools {
 
-namespace {
-
-// The chooser, in linear time instead of testing w, cw, ccw, ... one by one against lists.
+// ---- the chooser -----------------------------------------------------------------------
+// Linear time instead of testing w, cw, ccw, ... one by one against lists.
 //
 // Invariants:
 //  - A name is c^d r with r not beginning with c (r may be empty); its candidates are the
 //    names c^e r with e >= d, so every name lives on the chain of its root r at depth d.
 //  - A depth of a chain is blocked when its name is used or already given; blocked depths
-//    are exactly the keys of `skip`.
-//  - skip[(r, d)] is a depth above d, and every depth from d up to (not including) it is
+//    are exactly the keys of the skip table.
+//  - skip(r, d) is a depth above d, and every depth from d up to (not including) it is
 //    blocked. Following skip from a depth therefore ends at the first free depth at or above
 //    it, and path compression keeps later searches short.
-class Chooser {
-public:
-    explicit Chooser(char prefix) : prefix_(prefix) {}
 
-    void block(std::string_view name) {
-        auto [root, depth] = place(name);
-        skip_.emplace(Key{root, depth}, depth + 1);
-    }
+namespace {
 
-    std::string give(std::string_view wanted) {
-        auto [root, depth] = place(wanted);
-        std::size_t free = firstFree(root, depth);
-        skip_.emplace(Key{root, free}, free + 1);
-        std::string given(free, prefix_);
-        given += wanted.substr(depth);
-        return given;
-    }
-
-private:
-    struct Key {
-        std::size_t root;
-        std::size_t depth;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            std::uint64_t h = (static_cast<std::uint64_t>(k.root) << 32) ^ k.depth;
-            h ^= h >> 33;
-            h *= 0xff51afd7ed558ccdULL;
-            h ^= h >> 33;
-            return static_cast<std::size_t>(h);
-        }
-    };
-
-    std::pair<std::size_t, std::size_t> place(std::string_view name) {
-        std::size_t depth = 0;
-        while (depth < name.size() && name[depth] == prefix_) ++depth;
-        auto it = roots_.try_emplace(name.substr(depth), roots_.size()).first;
-        return {it->second, depth};
-    }
-
-    std::size_t firstFree(std::size_t root, std::size_t depth) {
-        std::vector<std::size_t> path;
-        for (auto it = skip_.find({root, depth}); it != skip_.end(); it = skip_.find({root, depth})) {
-            path.push_back(depth);
-            depth = it->second;
-        }
-        for (std::size_t d : path) skip_[{root, d}] = depth;
-        return depth;
-    }
-
-    char prefix_;
-    std::unordered_map<std::string_view, std::size_t> roots_;  // views into the caller's lists
-    std::unordered_map<Key, std::size_t, KeyHash> skip_;
-};
+std::size_t slotOf(std::uint64_t root, std::uint64_t depth, std::size_t mask) {
+    // The finaliser of MurmurHash3: every bit of both numbers reaches the low bits.
+    std::uint64_t h = root * 0x9e3779b97f4a7c15ULL + depth;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return static_cast<std::size_t>(h) & mask;
+}
 
 }  // namespace
+
+std::pair<std::uint64_t, std::uint64_t> Chooser::place(std::string_view name) {
+    std::size_t depth = 0;
+    while (depth < name.size() && name[depth] == prefix_) ++depth;
+    return {roots_.intern(name.substr(depth)), depth};
+}
+
+Chooser::Slot* Chooser::find(std::uint64_t root, std::uint64_t depth) {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = slotOf(root, depth, mask);; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.root == kFree) return nullptr;
+        if (s.root == root && s.depth == depth) return &s;
+    }
+}
+
+void Chooser::insert(std::uint64_t root, std::uint64_t depth, std::uint64_t next) {
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size(), Slot{kFree, 0, 0});
+        old.swap(slots_);
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.root != kFree) insert(s.root, s.depth, s.next);
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slotOf(root, depth, mask);
+    while (slots_[i].root != kFree) i = (i + 1) & mask;
+    slots_[i] = Slot{root, depth, next};
+    ++used_;
+}
+
+std::uint64_t Chooser::firstFree(std::uint64_t root, std::uint64_t depth) {
+    path_.clear();
+    for (Slot* s = find(root, depth); s; s = find(root, depth)) {
+        path_.push_back(depth);
+        depth = s->next;
+    }
+    for (std::uint64_t d : path_) find(root, d)->next = depth;
+    return depth;
+}
+
+void Chooser::block(std::string_view name) {
+    auto [root, depth] = place(name);
+    if (!find(root, depth)) insert(root, depth, depth + 1);
+}
+
+void Chooser::give(std::string_view wanted, std::string& given) {
+    auto [root, depth] = place(wanted);
+    const std::uint64_t free = firstFree(root, depth);
+    insert(root, free, free + 1);
+    given.assign(free, prefix_);
+    given += wanted.substr(depth);
+}
+
+// ---- name maps of texts ----------------------------------------------------------------
 
 NameMap fresh(const std::vector<std::string>& used, const std::vector<std::string>& wanted) {
     return freshI('A', used, wanted);
@@ -87,10 +98,25 @@ NameMap freshI(char prefix, const std::vector<std::string>& used, const std::vec
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         auto& pair = map[wanted.size() - 1 - i];  // the last wanted name comes first
         pair.first = wanted[i];
-        pair.second = chooser.give(wanted[i]);
+        chooser.give(wanted[i], pair.second);
     }
     return map;
 }
+
+// ---- names as ids of a table -----------------------------------------------------------
+
+FreshIds::FreshIds(char prefix, types::SymbolTable& table, std::span<const types::SymbolId> used)
+    : table_(table), chooser_(prefix) {
+    for (types::SymbolId id : used) block(id);
+}
+
+types::SymbolId FreshIds::give(std::string_view wanted) {
+    // `wanted` may be a name of the table itself: it is read before the table grows.
+    chooser_.give(wanted, given_);
+    return table_.intern(given_);
+}
+
+// ---- lookups ---------------------------------------------------------------------------
 
 Lookup::Lookup(const NameMap& map) {
     given_.reserve(map.size());
@@ -107,40 +133,17 @@ const std::string& ownEntry(const NameMap& map, std::size_t i, const std::string
     throw Fatal(std::string(notFound) + quoted(wanted));
 }
 
-namespace {
-
-types::Sequence sequence(Symbols symbols) {
-    types::Sequence out;
-    out.reserve(symbols.size());
-    for (const types::Symbol& s : symbols) out.push_back(s);
-    return out;
-}
-
-}  // namespace
-
-types::Rule rule(Symbols lhs, Symbols rhs) { return {sequence(lhs), sequence(rhs)}; }
-
-types::Sequence prepend(const types::Symbol& s, const types::Sequence& seq) {
-    types::Sequence out;
-    out.reserve(seq.size() + 1);
-    out.push_back(s);
-    out.insert(out.end(), seq.begin(), seq.end());
-    return out;
-}
-
-types::Sequence append(const types::Sequence& seq, const types::Symbol& s) {
-    types::Sequence out;
-    out.reserve(seq.size() + 1);
-    out.insert(out.end(), seq.begin(), seq.end());
-    out.push_back(s);
-    return out;
-}
-
 FreshNames::FreshNames(const std::vector<std::string>& used, std::vector<std::string> wanted,
                        std::string_view notFound)
     : wanted_(std::move(wanted)), map_(fresh(used, wanted_)), notFound_(notFound) {}
 
-std::string quoted(const std::string& name) {
+types::StringRewriteSystem reservedFor(const types::StringRewriteSystem& srs, Count rules, Count symbols) {
+    types::StringRewriteSystem out(srs.sharedTable());
+    out.reserve(rules.value(), symbols.value());
+    return out;
+}
+
+std::string quoted(std::string_view name) {
     std::string out = "\"";
     for (char c : name) {
         if (c == '"' || c == '\\') out += '\\';

@@ -5,11 +5,17 @@
 // prefix, is not a used name, and differs from every name given before it; the first free
 // one of w, cw, ccw, ... is taken, so a name depends only on the used list and the wanted
 // names before it.
+//
+// The encodings themselves choose through FreshIds, which gives the same names one wanted
+// name at a time and interns them into the system's symbol table; the name maps of texts
+// are the same rule for tests and callers that hold texts.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -35,6 +41,62 @@ template <class A, class B, class C, class D, class E>
 const A& fst5(const std::tuple<A, B, C, D, E>& t) {
     return std::get<0>(t);
 }
+
+/// The rule of fresh and freshI, one name at a time: block the used names, then ask for the
+/// wanted names in order. It keeps its own copies of the texts it has seen.
+class Chooser {
+public:
+    explicit Chooser(char prefix) : prefix_(prefix) {}
+
+    /// The name is in use.
+    void block(std::string_view name);
+    /// Writes the given name of the next wanted name to `given` (replacing its content);
+    /// from then on that name is taken.
+    void give(std::string_view wanted, std::string& given);
+
+private:
+    // A name is c^d r with r not beginning with c; its candidates c^e r (e >= d) form the
+    // chain of the root r. skip_ maps a blocked (root, depth) to a depth above it such that
+    // every depth in between is blocked as well.
+    struct Slot {
+        std::uint64_t root;  // kFree marks an empty slot
+        std::uint64_t depth;
+        std::uint64_t next;
+    };
+    static constexpr std::uint64_t kFree = UINT64_MAX;
+
+    std::pair<std::uint64_t, std::uint64_t> place(std::string_view name);
+    Slot* find(std::uint64_t root, std::uint64_t depth);
+    void insert(std::uint64_t root, std::uint64_t depth, std::uint64_t next);  // absent keys only
+    std::uint64_t firstFree(std::uint64_t root, std::uint64_t depth);
+
+    char prefix_;
+    types::SymbolTable roots_;
+    std::vector<Slot> slots_;  // open addressing, at most half full
+    std::size_t used_ = 0;
+    std::vector<std::uint64_t> path_;
+};
+
+/// The names freshI gives, asked for one wanted name at a time, each interned into the
+/// table: the given names of an encoding's markers and copies as ids of its output's table.
+class FreshIds {
+public:
+    /// The names of `used` (ids of the table) are in use.
+    FreshIds(char prefix, types::SymbolTable& table, std::span<const types::SymbolId> used);
+
+    /// The name of the id is in use as well.
+    void block(types::SymbolId id) { chooser_.block(table_.name(id)); }
+    /// The id of the given name of the next wanted name. A given name that the table already
+    /// holds (left there by an earlier encoding of a chain) keeps its id.
+    types::SymbolId give(std::string_view wanted);
+    /// As above, the wanted name being the table's name of the id.
+    types::SymbolId give(types::SymbolId wanted) { return give(table_.name(wanted)); }
+
+private:
+    types::SymbolTable& table_;
+    Chooser chooser_;
+    std::string given_;
+};
 
 /// The lookup of a name map by wanted name: the given name of the first pair in list order
 /// (so the last occurrence in the wanted list), built once into a hash map.
@@ -69,18 +131,43 @@ private:
     std::string_view notFound_;
 };
 
-using Symbols = std::initializer_list<std::reference_wrapper<const types::Symbol>>;
+/// A number of rules or symbols of an encoding's output, computed before the output is
+/// built. It saturates instead of wrapping: an output too large to count is too large to
+/// hold, and StringRewriteSystem::reserve refuses it.
+class Count {
+public:
+    constexpr Count(std::size_t n = 0) : n_(n) {}  // NOLINT: counts mix freely with sizes
+    constexpr std::size_t value() const { return n_; }
+    friend constexpr Count operator+(Count a, Count b) {
+        std::size_t r = 0;
+        return __builtin_add_overflow(a.n_, b.n_, &r) ? Count(SIZE_MAX) : Count(r);
+    }
+    friend constexpr Count operator*(Count a, Count b) {
+        std::size_t r = 0;
+        return __builtin_mul_overflow(a.n_, b.n_, &r) ? Count(SIZE_MAX) : Count(r);
+    }
+    constexpr Count& operator+=(Count b) { return *this = *this + b; }
 
-/// The rule of the two sides, each symbol copied once (braced lists of strings copy twice).
-types::Rule rule(Symbols lhs, Symbols rhs);
+private:
+    std::size_t n_;
+};
 
-/// The sequence s followed by seq.
-types::Sequence prepend(const types::Symbol& s, const types::Sequence& seq);
-/// The sequence seq followed by s.
-types::Sequence append(const types::Sequence& seq, const types::Symbol& s);
+/// An empty system over the table of `srs` with room for `rules` rules of `symbols` symbols
+/// in all: the computed size of an encoding's output, reserved before anything is filled, so
+/// an output that cannot be held ends with the model's fatal error at once.
+types::StringRewriteSystem reservedFor(const types::StringRewriteSystem& srs, Count rules, Count symbols);
+/// Whether the output came out at exactly its computed size (checked in debug builds).
+inline bool holds(const types::StringRewriteSystem& out, Count rules, Count symbols) {
+    return out.size() == rules.value() && out.ids().size() == symbols.value();
+}
+
+/// Appends the symbols to the side of `out` being built.
+inline void pushAll(types::StringRewriteSystem& out, std::span<const types::SymbolId> symbols) {
+    for (types::SymbolId s : symbols) out.push(s);
+}
 
 /// The name between double quotes, with '"' and '\' escaped by a backslash.
-std::string quoted(const std::string& name);
+std::string quoted(std::string_view name);
 
 /// The lead of the lost-name message of the split encodings (no colon follows).
 inline constexpr std::string_view kNotFoundSplit = "<internal error>: did not find fresh symbol for";
