@@ -138,7 +138,8 @@ TEST(ProveCombinationsCli, SimpleAndLongReports) {
     const Request requests[] = {
         {{"prove", "comb3", "simple", "none", "in.srs"}, {.java = "NO"}, "No\n"},
         // Each stage's output between the banners, the last one's at the end.
-        {{"prove", "comb3", "long", "none", "in.srs"}, {.java = "YES MAYBE", .brisel2 = "remain", .remaining = kRemaining},
+        {{"prove", "comb3", "long", "none", "in.srs"},
+         {.java = "YES MAYBE", .brisel2 = "remain", .remaining = kRemaining},
          longOutput(banner("AProVE starts") + "YES\njava stand-in, call 1\n" + banner("brisel 2015 starts") +
                         "brisel2: a problem remains\n" + banner("AProVE starts") + "MAYBE\njava stand-in, call 3\n",
                     "MAYBE")},

@@ -52,7 +52,8 @@ TEST(ProveFaultsCli, AnInterruptEndsWhatTheRunStartedAndCleansUp) {
 TEST(ProveFaultsCli, ASecondRunInTheSameDirectoryIsRefusedAtOnce) {
     ProverBench bench;
     bench.dir().write("in.srs", kIn);
-    std::unique_ptr<Started> first = bench.start({"prove", "aprove", "tabbed", "none", "in.srs", "-t60"}, {.java = "sleep"});
+    std::unique_ptr<Started> first =
+        bench.start({"prove", "aprove", "tabbed", "none", "in.srs", "-t60"}, {.java = "sleep"});
     ASSERT_TRUE(bench.waitForCalls(1));
     const std::vector<std::string> files = bench.dir().list();
     const std::string problem = bench.dir().read("tmp_srsfile.srs");
@@ -137,9 +138,7 @@ TEST(ProveFaultsCli, AnInputOnAPipeIsReadOnce) {
         viaPipe);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    const std::string opening = "Input Problem\n=============\n" + kIn + "\nTransformed Problem\n====================\n" +
-                                kInSRS + "\n";
-    EXPECT_EQ(r.out.substr(0, opening.size()), opening);
+    EXPECT_EQ(r.out.substr(0, kOpening.size()), kOpening);
     EXPECT_NE(r.out.find("ANSWER:\tYES\n"), std::string::npos) << r.out;
     EXPECT_EQ(bench.problem(1), kInSRS);
 }

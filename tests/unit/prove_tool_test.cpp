@@ -41,7 +41,8 @@ TEST(ProveWords, ReadTool) {
 
 TEST(ProveWords, CarriedTime) {
     const Duration d{1'500'000'000'001};
-    for (const TOOL& stage : {TOOL{SND{d}}, TOOL{SNDT{d}}, TOOL{THIRDT{d}}, TOOL{TSNDT{d}}, TOOL{THIRD{d}}, TOOL{TSND{d}}})
+    for (const TOOL& stage :
+         {TOOL{SND{d}}, TOOL{SNDT{d}}, TOOL{THIRDT{d}}, TOOL{TSNDT{d}}, TOOL{THIRD{d}}, TOOL{TSND{d}}})
         EXPECT_EQ(carriedOf(stage), d);
     for (const TOOL& first : {TOOL{APROVE{}}, TOOL{COMBINED{}}, TOOL{IDENTITY{}}, TOOL{COMB3T{}}})
         EXPECT_EQ(carriedOf(first), Duration::zero());
