@@ -1,16 +1,19 @@
 // The guarded libxml2 session of the XML reader: our diagnostics handlers, an entity loader
-// that refuses everything, and the raised depth limit, installed for one parse and then
-// put back.
+// that refuses everything, the raised depth limit and the count of what the parse produces,
+// installed for one parse and then put back.
 #include "zarvo/xml_session.h"
 
 #include <libxml/SAX2.h>
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 namespace zarvo::xml_problem {
@@ -26,6 +29,17 @@ constexpr int kEntityDepthLimit = 256;
 // label ignored, since the text is UTF-8 already. XML_PARSE_HUGE stays off: in
 // this libxml2 it would also switch off the entity amplification checks.
 constexpr int kParseOptions = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC;
+
+// What a parse may produce, counted as one per node plus the bytes of its text. Markup
+// without entities yields less than one per byte of input: every node takes at least one
+// byte of its own and every text node is set off by a tag of four bytes or more. Entities
+// whose text holds elements can multiply that past any memory, and libxml2's amplification
+// checks measure a copy by the length of the entity's declared text, not by what it
+// expands to. Eight times the input (and never less than 2^20, for small documents with a
+// few entities) leaves every document without such expansion far below the limit; a
+// parse stopped at it has made at most about twice as much.
+constexpr std::size_t kProducedPerInputByte = 8;
+constexpr std::size_t kProducedAtLeast = std::size_t{1} << 20;
 
 // Installs our handlers, the refusing entity loader and the raised depth limit for one
 // parse, and puts back what was there before. libxml2's callbacks reach it via tActive.
@@ -45,18 +59,32 @@ public:
     /// The line the main parser is on, 0 when unknown.
     int line() const { return main && main->input ? main->input->line : 0; }
 
+    /// Counts a node that libxml2 made: by the parser, or as a copy of an entity's content.
+    void produced(const xmlNode* node);
+    /// True once the parse has produced more than the budget; the first time also reports
+    /// it. The parser of `ctxt` (the one that is running) is then stopped and made
+    /// ill-formed, so libxml2 drops what it built.
+    bool overBudget(xmlParserCtxtPtr ctxt);
+    /// True when the parse went over the budget at some point.
+    bool refused() const { return refused_; }
+
     xmlParserCtxtPtr main = nullptr;  // the document's parser; entity content gets parsers of its own
+    std::size_t inputSize = 0;        // the length of the text
+    std::size_t budget = 0;           // what the parse may produce (see kProducedPerInputByte)
 
 private:
     std::string name_;
     std::string diagnostics_;
     std::string pendingGeneric_;
+    std::size_t produced_ = 0;
+    bool refused_ = false;
     unsigned savedDepth_;
     xmlStructuredErrorFunc savedStructured_;
     void* savedStructuredContext_;
     xmlGenericErrorFunc savedGeneric_;
     void* savedGenericContext_;
     xmlExternalEntityLoader savedLoader_;
+    xmlRegisterNodeFunc savedRegister_;
 };
 
 thread_local Session* tActive = nullptr;
@@ -108,6 +136,7 @@ void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                     int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
                     const xmlChar** attributes) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    if (tActive && tActive->overBudget(ctxt)) return;
     if (tActive && ctxt != tActive->main && ctxt->nodeNr > kEntityDepthLimit) {
         tActive->report("fatal error", tActive->line(),
                         "elements nest more than " + std::to_string(kEntityDepthLimit) +
@@ -122,6 +151,21 @@ void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                           attributes);
 }
 
+// libxml2 announces every node it makes here, the copies of an entity's content included:
+// those are made without any parser callback.
+void onRegisterNode(xmlNodePtr node) {
+    if (tActive) tActive->produced(node);
+}
+
+// Every entity reference asks for its entity first, in the parser that is running, before
+// its content is parsed or copied: the place to stop before one more copy.
+xmlEntityPtr onGetEntity(void* ctx, const xmlChar* name) {
+    xmlEntityPtr entity = xmlSAX2GetEntity(ctx, name);
+    // An ill-formed parser goes no further with the reference.
+    if (tActive) tActive->overBudget(static_cast<xmlParserCtxtPtr>(ctx));
+    return entity;
+}
+
 Session::Session(const std::string& name)
     : name_(name),
       savedDepth_(xmlParserMaxDepth),
@@ -129,7 +173,8 @@ Session::Session(const std::string& name)
       savedStructuredContext_(xmlStructuredErrorContext),
       savedGeneric_(xmlGenericError),
       savedGenericContext_(xmlGenericErrorContext),
-      savedLoader_(xmlGetExternalEntityLoader()) {
+      savedLoader_(xmlGetExternalEntityLoader()),
+      savedRegister_(xmlRegisterNodeDefault(onRegisterNode)) {
     xmlInitParser();
     // Real problem files nest a funapp and an arg per symbol; the default limit is 256.
     xmlParserMaxDepth = INT_MAX;
@@ -141,6 +186,7 @@ Session::Session(const std::string& name)
 
 Session::~Session() {
     tActive = nullptr;
+    xmlRegisterNodeDefault(savedRegister_);
     xmlSetExternalEntityLoader(savedLoader_);
     xmlSetGenericErrorFunc(savedGenericContext_, savedGeneric_);
     xmlSetStructuredErrorFunc(savedStructuredContext_, savedStructured_);
@@ -153,6 +199,34 @@ void Session::report(const char* level, int line, const std::string& message) {
     diagnostics_ += name_;
     if (line > 0) diagnostics_ += ":" + std::to_string(line);
     diagnostics_ += std::string(": ") + level + ": " + text + "\n";
+}
+
+void Session::produced(const xmlNode* node) {
+    ++produced_;
+    switch (node->type) {
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+        case XML_COMMENT_NODE:
+        case XML_PI_NODE:
+            if (node->content) produced_ += std::strlen(reinterpret_cast<const char*>(node->content));
+            break;
+        default: break;
+    }
+}
+
+bool Session::overBudget(xmlParserCtxtPtr ctxt) {
+    if (produced_ <= budget) return false;
+    if (!refused_) {
+        refused_ = true;
+        report("fatal error", line(),
+               "the document expands to more than " + std::to_string(budget) + " nodes and text bytes, the limit "
+               "for an input of " + std::to_string(inputSize) + " bytes; not read");
+    }
+    if (ctxt) {
+        ctxt->wellFormed = 0;
+        xmlStopParser(ctxt);
+    }
+    return true;
 }
 
 void Session::addGeneric(const std::string& fragment) {
@@ -182,9 +256,14 @@ Document parseGuarded(const std::string& text, const std::string& name, std::str
     if (!ctxt || !ctxt->sax) throw std::bad_alloc();
     ctxt->sax->internalSubset = onInternalSubset;
     ctxt->sax->startElementNs = onStartElement;
+    ctxt->sax->getEntity = onGetEntity;
     session.main = ctxt.get();
+    session.inputSize = text.size();
+    session.budget = std::max(kProducedAtLeast, kProducedPerInputByte * text.size());
     Document doc(xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
                                    kParseOptions));
+    // The last copy may have gone over the budget after the last place that checks it.
+    if (session.overBudget(nullptr) || session.refused()) doc.reset();
     session.main = nullptr;
     diagnostics += session.takeDiagnostics();
     return doc;

@@ -88,4 +88,50 @@ TEST(Limits, EmptyBlankBinaryAndTruncatedFiles) {
     }
 }
 
+
+// Two nested entities whose text holds elements: each use of the outer one copies what the
+// inner one's hundred rules make of it, past libxml2's own checks. A few uses are read as
+// usual; the document that would need ten million rules (gigabytes) is stopped early, under
+// a memory limit its expansion could never fit in.
+TEST(Limits, NestedEntitiesThatExpandToGigabytesEndWithNoTRS) {
+    std::string inner;
+    for (int i = 0; i < 100; ++i) inner += "<rule><lhs><var>x</var></lhs><rhs><var>x</var></rhs></rule>";
+    auto document = [&](int innerPerOuter, int uses) {
+        std::string outer, body;
+        for (int i = 0; i < innerPerOuter; ++i) outer += "&a;";
+        for (int i = 0; i < uses; ++i) body += "&b;";
+        return "<?xml version=\"1.0\"?>\n"
+               "<!DOCTYPE problem [<!ELEMENT problem ANY><!ELEMENT trs ANY><!ELEMENT rules ANY>"
+               "<!ELEMENT rule ANY><!ELEMENT lhs ANY><!ELEMENT rhs ANY><!ELEMENT var ANY>"
+               "<!ELEMENT signature ANY><!ELEMENT strategy ANY>\n"
+               "<!ENTITY a \"" + inner + "\">\n<!ENTITY b \"" + outer + "\">\n]>\n"
+               "<problem><trs><rules>" + body + "</rules><signature/></trs><strategy>FULL</strategy></problem>\n";
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer reserves far more address space than any limit on it would allow.
+    const std::string limit = "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=2048\"";
+#else
+    const std::string limit = "ulimit -v 1048576";  // 1 GiB
+#endif
+    ScratchDir dir;
+    auto statistic = [&](const std::string& text) {
+        dir.write("in.xml", text);
+        return zarvo::testing::run({"-c", limit + " && exec \"$0\" statistic none in.xml", ZARVO_BINARY},
+                                   {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    };
+
+    RunResult r = statistic(document(100, 5));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "File: \tin\tAlphabet:\t0\tRules:\t50000\tSymbols:\t0\tEmptyRHS:\tTrue\tEmptyLHS:\tTrue\n");
+    EXPECT_EQ(r.err, "");
+
+    const std::string huge = document(1000, 100);
+    r = statistic(huge);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "in.xml:6: fatal error: the document expands to more than 1048576 nodes and text bytes, the "
+                     "limit for an input of " + std::to_string(huge.size()) + " bytes; not read\n"
+                     "zarvo: no TRS\n");
+}
+
 }  // namespace

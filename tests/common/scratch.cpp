@@ -149,7 +149,7 @@ void InScratchDir::SetUp() {
 }
 
 void InScratchDir::TearDown() {
-    fs::current_path(previous_);
+    if (!previous_.empty()) fs::current_path(previous_);
     scratch_.reset();
 }
 

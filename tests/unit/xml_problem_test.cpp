@@ -327,6 +327,8 @@ TEST(XmlProblem, DeepReplacementTextIsRefusedWithoutCrashing) {
 TEST(XmlProblem, LeavesLibxml2AsItFoundIt) {
     xmlExternalEntityLoader loader = xmlGetExternalEntityLoader();
     unsigned depth = xmlParserMaxDepth;
+    xmlRegisterNodeFunc registerNode = xmlRegisterNodeDefault(nullptr);
+    xmlRegisterNodeDefault(registerNode);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     Outcome o = read("<problem><trs></rules></problem>");
@@ -336,6 +338,7 @@ TEST(XmlProblem, LeavesLibxml2AsItFoundIt) {
     EXPECT_NE(o.diagnostics, "");
     EXPECT_EQ(xmlGetExternalEntityLoader(), loader);
     EXPECT_EQ(xmlParserMaxDepth, depth);
+    EXPECT_EQ(xmlRegisterNodeDefault(registerNode), registerNode);
 }
 
 }  // namespace
