@@ -25,12 +25,21 @@ TEST(ProveFaultsCli, AnInterruptEndsWhatTheRunStartedAndCleansUp) {
         Actions actions;
     };
     const Row rows[] = {
-        {"Ctrl-C while AProVE sleeps under its limit", SIGINT, true,
-         {"prove", "aprove", "tabbed", "none", "in.srs", "-t60"}, {.java = "sleep"}},
-        {"SIGTERM while the cycle prover sleeps", SIGTERM, false,
-         {"prove", "combA1", "long", "none", "in.srs", "-t60"}, {.brisel = "sleep"}},
-        {"SIGHUP while a prover without a limit sleeps", SIGHUP, false,
-         {"prove", "ttt2", "simple", "none", "in.srs"}, {.ttt2 = "sleep"}},
+        {"Ctrl-C while AProVE sleeps under its limit",
+         SIGINT,
+         true,
+         {"prove", "aprove", "tabbed", "none", "in.srs", "-t60"},
+         {.java = "sleep"}},
+        {"SIGTERM while the cycle prover sleeps",
+         SIGTERM,
+         false,
+         {"prove", "combA1", "long", "none", "in.srs", "-t60"},
+         {.brisel = "sleep"}},
+        {"SIGHUP while a prover without a limit sleeps",
+         SIGHUP,
+         false,
+         {"prove", "ttt2", "simple", "none", "in.srs"},
+         {.ttt2 = "sleep"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -133,9 +142,8 @@ TEST(ProveFaultsCli, AnInputOnAPipeIsReadOnce) {
     viaPipe.program = "/bin/bash";
     viaPipe.argv0 = "bash";
     viaPipe.env = {{"IN", kIn}, {"ZARVO", ZARVO_BINARY}};
-    RunResult r = bench.run(
-        {"-c", "printf '%s' \"$IN\" | exec -a zarvo \"$ZARVO\" prove aprove long none /dev/stdin"}, {.java = "YES"},
-        viaPipe);
+    RunResult r = bench.run({"-c", "printf '%s' \"$IN\" | exec -a zarvo \"$ZARVO\" prove aprove long none /dev/stdin"},
+                            {.java = "YES"}, viaPipe);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out.substr(0, kOpening.size()), kOpening);
@@ -147,7 +155,9 @@ TEST(ProveFaultsCli, AnInputOnAPipeIsReadOnce) {
 std::string problemWithName(const std::string& name) {
     return "<?xml version=\"1.0\"?>\n<problem type=\"termination\"><trs><rules><rule>"
            "<lhs><funapp><name>p</name><arg><var>x</var></arg></funapp></lhs>"
-           "<rhs><funapp><name>" + name + "</name><arg><var>x</var></arg></funapp></rhs>"
+           "<rhs><funapp><name>" +
+           name +
+           "</name><arg><var>x</var></arg></funapp></rhs>"
            "</rule></rules><signature/></trs><strategy>FULL</strategy></problem>\n";
 }
 
@@ -156,7 +166,7 @@ TEST(ProveFaultsCli, ASymbolThePlainFormCannotCarryNeverReachesAProver) {
         " cannot be handed to the provers: it holds white space, a comma, a parenthesis or \"->\", so the problem "
         "file would not hold the same rules\n";
     struct Row {
-        std::string name;   // as written in the XML text
+        std::string name;  // as written in the XML text
         std::string shown;  // as the message shows it
     };
     const Row rows[] = {
@@ -214,9 +224,9 @@ TEST(ProveFaultsCli, AStandardStreamThatIsAWorkingFileIsRefusedBeforeAnythingIsR
         viaShell.program = "/bin/bash";
         viaShell.argv0 = "bash";
         viaShell.env = {{"ZARVO", ZARVO_BINARY}};
-        RunResult r = bench.run({"-c", std::string("exec -a zarvo \"$ZARVO\" prove aprove tabbed none in.srs ") +
-                                           row.redirection},
-                                {.java = "YES"}, viaShell);
+        RunResult r = bench.run(
+            {"-c", std::string("exec -a zarvo \"$ZARVO\" prove aprove tabbed none in.srs ") + row.redirection},
+            {.java = "YES"}, viaShell);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, row.err);

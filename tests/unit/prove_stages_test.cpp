@@ -12,8 +12,8 @@ using namespace zarvo::prove;
 
 TEST(ProveStages, EveryAlternativeButIdentityRunsExactlyOneStage) {
     const Duration d{7};
-    const TOOL all[] = {APROVE{}, BRISEL{}, COMBINED{}, SND{d},   SNDT{d},      THIRDT{d}, TSNDT{d},
-                        THIRD{d}, COMB3{},  TSND{d},    TTT2{},   COMBINEDT{}, COMB3T{}};
+    const TOOL all[] = {APROVE{}, BRISEL{}, COMBINED{}, SND{d}, SNDT{d},     THIRDT{d}, TSNDT{d},
+                        THIRD{d}, COMB3{},  TSND{d},    TTT2{}, COMBINEDT{}, COMB3T{}};
     for (const TOOL& tool : all) {
         SCOPED_TRACE(thetool(tool));
         std::size_t found = 0;

@@ -1,6 +1,8 @@
 #include "zarvo/prove/guards.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <unistd.h>
 
@@ -21,14 +23,9 @@ std::string lastComponent(const std::string& path) { return path.substr(path.rfi
 
 // Unicode's white space, and U+180E, which the plain reader also takes for a blank.
 bool isWhiteSpace(char32_t c) {
-    switch (c) {
-        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
-        case 0x85: case 0xA0: case 0x1680: case 0x180E: case 0x2028: case 0x2029:
-        case 0x202F: case 0x205F: case 0x3000:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
-    }
+    constexpr char32_t kSingles[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,  0xA0,
+                                     0x1680, 0x180E, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    return std::find(std::begin(kSingles), std::end(kSingles), c) != std::end(kSingles) || (c >= 0x2000 && c <= 0x200A);
 }
 
 // Calls f(code point, bytes) for each character; an invalid byte counts as itself.

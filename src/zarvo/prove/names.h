@@ -8,15 +8,15 @@
 namespace zarvo::prove {
 
 // Working files, all relative to the current directory.
-inline const std::string kSRSFile = "tmp_srsfile.srs";    // problem of the next prover run
+inline const std::string kSRSFile = "tmp_srsfile.srs";  // problem of the next prover run
 inline const std::string kSRSFile1 = "tmp_srsfile1.srs";  // second copy inside a combination
 inline const std::string kSRSFile2 = "tmp_srsfile2.srs";  // remaining problem before the split stage
 inline const std::string kSRSFile3 = "tmp_srsfile3.srs";  // the same for COMB3T
-inline const std::string kTempFile = "tmp_tempfile";      // standard output of the run under way
-inline const std::string kOutFile = "tmp_outfile";        // answer of the last run; nothing reads it
-inline const std::string kLOGFile = "tmp_log";            // the run log
-inline const std::string kErrFile = "err.out";            // recreated empty before AProVE and TTT2 runs
-inline const std::string kResultFile = "srs";             // the cycle prover's result
+inline const std::string kTempFile = "tmp_tempfile";  // standard output of the run under way
+inline const std::string kOutFile = "tmp_outfile";  // answer of the last run; nothing reads it
+inline const std::string kLOGFile = "tmp_log";  // the run log
+inline const std::string kErrFile = "err.out";  // recreated empty before AProVE and TTT2 runs
+inline const std::string kResultFile = "srs";  // the cycle prover's result
 // Written by the prover-script writers; "r" and "frm" are only ever removed.
 inline const std::string kParamFile = "param";
 inline const std::string kCompConf = "comp.conf";

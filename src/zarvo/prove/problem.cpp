@@ -34,8 +34,7 @@ std::string longOpening(Problem& problem) {
     // Read and encoded whole before any of it is printed, so a faulty input shows nothing.
     const std::string& text = problem.text();
     const std::string encoded = encoder::formatSRS(Format::SRS, problem.encoded());
-    return "Input Problem\n=============\n" + text + "\nTransformed Problem\n====================\n" + encoded +
-           "\n";
+    return "Input Problem\n=============\n" + text + "\nTransformed Problem\n====================\n" + encoded + "\n";
 }
 
 std::string longOpening(const std::vector<Encoding>& encs, const std::string& input) {

@@ -49,8 +49,7 @@ std::string longOpening(const std::vector<encoding::Encoding>& encs, const std::
 /// written.
 std::string writeProblemFiles(const TOOL& tool, Problem& problem);
 /// The same for a file read here.
-std::string writeProblemFiles(const TOOL& tool, const std::vector<encoding::Encoding>& encs,
-                              const std::string& file);
+std::string writeProblemFiles(const TOOL& tool, const std::vector<encoding::Encoding>& encs, const std::string& file);
 
 /// Appends the previous run's "tmp_tempfile" (when present, by "cat") and the three-line
 /// banner of the tool to the run log "tmp_log".

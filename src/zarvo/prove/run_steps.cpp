@@ -45,14 +45,14 @@ std::optional<bool> resultBeginsWithYES() {
     return start->text == "YES";
 }
 
-void recordThenReport(OUTPUTOPT opt, const WorkFiles& files, const std::string& command,
-                      const std::string& answer, Duration time) {
+void recordThenReport(OUTPUTOPT opt, const WorkFiles& files, const std::string& command, const std::string& answer,
+                      Duration time) {
     record(files, answer);
     pretty(opt, command, answer, time);
 }
 
-void reportThenRecord(OUTPUTOPT opt, const WorkFiles& files, const std::string& command,
-                      const std::string& answer, Duration time) {
+void reportThenRecord(OUTPUTOPT opt, const WorkFiles& files, const std::string& command, const std::string& answer,
+                      Duration time) {
     pretty(opt, command, answer, time);
     record(files, answer);
 }

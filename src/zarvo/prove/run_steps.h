@@ -13,7 +13,7 @@ namespace zarvo::prove::steps {
 /// The names a run needs, obtained in this order through the guarded getters.
 struct WorkFiles {
     std::string temp;  // "tmp_tempfile": the run's standard output
-    std::string out;   // "tmp_outfile": the answer of the run that ends the request
+    std::string out;  // "tmp_outfile": the answer of the run that ends the request
 };
 
 /// getTempFile, then getOutFile, then the removal of an earlier "tmp_tempfile".
@@ -28,10 +28,10 @@ std::optional<std::string> outputAnswer(const std::string& temp, int status);
 std::optional<bool> resultBeginsWithYES();
 
 /// Writes the answer to "tmp_outfile", then prints the report.
-void recordThenReport(OUTPUTOPT opt, const WorkFiles& files, const std::string& command,
-                      const std::string& answer, Duration time);
+void recordThenReport(OUTPUTOPT opt, const WorkFiles& files, const std::string& command, const std::string& answer,
+                      Duration time);
 /// Prints the report, then writes the answer to "tmp_outfile".
-void reportThenRecord(OUTPUTOPT opt, const WorkFiles& files, const std::string& command,
-                      const std::string& answer, Duration time);
+void reportThenRecord(OUTPUTOPT opt, const WorkFiles& files, const std::string& command, const std::string& answer,
+                      Duration time);
 
 }  // namespace zarvo::prove::steps
