@@ -1,4 +1,4 @@
-// Reading and printing a generated system of 100,000 rules.
+// Reading and printing a generated system of 100,000 rules, in the compact model.
 #include <benchmark/benchmark.h>
 
 #include "zarvo/parser.h"
@@ -27,10 +27,17 @@ void BM_ShowSRS(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowSRS)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_ShowTRS(benchmark::State& state) {
+void BM_ShowSRSAsTRS(benchmark::State& state) {
     auto srs = zarvo::parser::parseSRS(generatedText(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(zarvo::types::showSRSAsTRS(srs, "X"));
+}
+BENCHMARK(BM_ShowSRSAsTRS)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The term writer over built terms, which encode mode does not use.
+void BM_ShowTRS(benchmark::State& state) {
+    auto rules = zarvo::parser::parseSRS(generatedText(static_cast<int>(state.range(0)))).toRules();
     for (auto _ : state)
-        benchmark::DoNotOptimize(zarvo::types::showTRS(zarvo::types::srsToTRS(srs, zarvo::types::Term::var("X")), "X"));
+        benchmark::DoNotOptimize(zarvo::types::showTRS(zarvo::types::srsToTRS(rules, zarvo::types::Term::var("X")), "X"));
 }
 BENCHMARK(BM_ShowTRS)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    zarvo::types::RuleList srs;
+    zarvo::types::StringRewriteSystem srs;
     try {
         srs = zarvo::parser::parseSRS(text);
     } catch (const zarvo::Fatal&) {
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Symbols from the reader are identifiers that never start with RULES, so the written
     // text must read back unchanged.
-    if (zarvo::parser::parseSRS(zarvo::types::showSRS(srs)) != srs) std::abort();
-    zarvo::types::showTRS(zarvo::types::srsToTRS(srs, zarvo::types::Term::var("X")), "X");
+    if (!(zarvo::parser::parseSRS(zarvo::types::showSRS(srs)) == srs)) std::abort();
+    zarvo::types::showTRS(zarvo::types::srsToTRS(srs.toRules(), zarvo::types::Term::var("X")), "X");
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
 #include "zarvo/sys/files.h"
+#include "zarvo/sys/text_io.h"
+#include "zarvo/utf8.h"
 #include "zarvo/xml_problem.h"
 
 namespace zarvo::encoder {
@@ -52,73 +54,114 @@ std::string derivedFileName(const std::string& input, const std::vector<Encoding
     return splitExtension(input).first + encoding::encodingInfix(encs) + "." + formatSuffix(f);
 }
 
-RuleList readFileOrXML(const std::string& input) {
-    std::string text = sys::readFile(input);
-    if (splitExtension(input).second == ".xml") return xml_problem::readProblem(text, input);
-    std::size_t bad = parser::invalidUtf8Offset(text);
-    if (bad != std::string::npos)
-        throw Fatal("cannot read " + input + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
-    return parser::parseSRS(text);
-}
+namespace {
+
+// The format XML is accepted on the command line but cannot be written.
+[[noreturn]] void notWritable() { throw Fatal("feature not implemented yet..."); }
+
+}  // namespace
 
 types::StringRewriteSystem readSystem(const std::string& name, const std::string& text) {
-    if (splitExtension(name).second == ".xml") return types::StringRewriteSystem::fromRules(xml_problem::readProblem(text, name));
-    std::size_t bad = parser::invalidUtf8Offset(text);
-    if (bad != std::string::npos)
-        throw Fatal("cannot read " + name + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
-    return types::StringRewriteSystem::fromRules(parser::parseSRS(text));
+    if (splitExtension(name).second == ".xml") return xml_problem::readProblem(text, name);
+    utf8::requireValid(text, name);
+    return parser::parseCheckedSRS(text);
 }
 
-std::string formatSRS(Format f, const types::StringRewriteSystem& srs) { return formatSRS(f, srs.toRules()); }
+types::StringRewriteSystem readFileOrXML(const std::string& input) {
+    sys::InputFile file(input);
+    if (splitExtension(input).second == ".xml") {
+        // Refused by its size, before the text is read.
+        xml_problem::requireReadableSize(file.size(), input);
+        return xml_problem::readProblem(file.readAll(), input);
+    }
+    const sys::Bytes text = file.readBytes();
+    utf8::requireValid(text.view(), input);
+    return parser::parseCheckedSRS(text.view());
+}
+
+void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::TextOut& out) {
+    switch (f) {
+        case Format::SRS: types::writeSRS(srs, out); return;
+        case Format::TRS: types::writeSRSAsTRS(srs, "X", out); return;
+        case Format::XML: break;
+    }
+    notWritable();
+}
+
+std::string formatSRS(Format f, const types::StringRewriteSystem& srs) {
+    switch (f) {
+        case Format::SRS: return types::showSRS(srs);
+        case Format::TRS: return types::showSRSAsTRS(srs, "X");
+        case Format::XML: break;
+    }
+    notWritable();
+}
 
 void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output) {
-    sys::writeFile(output, formatSRS(f, srs));
+    if (f == Format::XML) notWritable();  // before any file is made
+    sys::OutputFile file(output);
+    types::TextOut out([&](std::string_view bytes) { file.write(bytes); });
+    writeFormatted(f, srs, out);
+    out.flush();
+    file.commit();
+}
+
+void printSystem(Format f, const types::StringRewriteSystem& srs) {
+    if (f == Format::XML) notWritable();
+    std::cout.flush();
+    types::TextOut out(sys::writeStandardOutput);
+    writeFormatted(f, srs, out);
+    out.put('\n');
+    out.flush();
 }
 
 std::vector<types::Rule> getXML(const std::string& input) {
-    return xml_problem::readProblem(sys::readFile(input), input);
+    return xml_problem::readProblem(sys::readFile(input), input).toRules();
 }
 
-RuleList encodeFile(const std::vector<Encoding>& encs, const std::string& input) {
+types::StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::string& input) {
     return encoding::applyEncodings(encs, readFileOrXML(input));
 }
 
-std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::string& input) {
-    if (f == Format::XML) {
-        // Nothing of the system is used, so of the input's faults only those met while the
-        // file is read count: an unreadable file, and an XML problem file without exactly
-        // one problem. Faults in the rules themselves never surface.
-        if (splitExtension(input).second != ".xml") {
-            sys::readFile(input);
-        } else {
-            try {
-                readFileOrXML(input);
-            } catch (const Fatal& e) {
-                if (e.message() == "no TRS" || e.message() == "more than one TRS") throw;
-            }
+types::StringRewriteSystem encodedSystem(const std::vector<Encoding>& encs, Format f, const std::string& input) {
+    if (f != Format::XML) return encodeFile(encs, input);
+    // Nothing of the system is used, so of the input's faults only an XML problem file
+    // without exactly one problem counts; a plain input is read for its open and read faults.
+    // Faults in the rules themselves never surface.
+    if (splitExtension(input).second != ".xml") {
+        sys::InputFile(input).readAll();
+    } else {
+        try {
+            readFileOrXML(input);
+        } catch (const xml_problem::Fault& e) {
+            if (e.kind == xml_problem::FaultKind::NoTRS || e.kind == xml_problem::FaultKind::ManyTRS) throw;
+        } catch (const Fatal&) {
+            // An XML file that cannot be opened or read comes second to the format's error.
         }
-        return formatSRS(f, types::RuleList{});
     }
-    return formatSRS(f, encodeFile(encs, input));
+    notWritable();
+}
+
+std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::string& input) {
+    return formatSRS(f, encodedSystem(encs, f, input));
 }
 
 void encodeAndWriteOutfile(const std::vector<Encoding>& encs, Format f, const std::string& input,
                            const std::string& output) {
-    // Writing would truncate the input before (or while) it is read: refuse instead.
+    // Writing would replace the input before (or while) it is read: refuse instead.
     if (output == input || sys::sameFile(input, output))
         throw Fatal("output file " + output + " is the input file " + input + ": nothing written");
-    std::string text = encodedText(encs, f, input);
-    sys::writeFile(output, text);
+    writeSystem(f, encodedSystem(encs, f, input), output);
 }
 
 std::string encodeAndWrite(const std::vector<Encoding>& encs, Format f, const std::string& input) {
     std::string derived = derivedFileName(input, encs, f);
     if (derived == input) return derived;
-    std::string text = encodedText(encs, f, input);
-    // Another name for the input file (a link under the derived name) must not be truncated.
+    types::StringRewriteSystem srs = encodedSystem(encs, f, input);
+    // Another name for the input file (a link under the derived name) must not be replaced.
     if (sys::sameFile(input, derived))
         throw Fatal("output file " + derived + " is the input file " + input + ": nothing written");
-    sys::writeFile(derived, text);
+    writeSystem(f, srs, derived);
     return derived;
 }
 

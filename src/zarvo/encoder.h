@@ -1,6 +1,7 @@
 // Reading input files (plain text or XML), applying encodings and writing the result.
 // The input is always read, parsed and encoded completely before any of its text is
-// printed or any output file is created, so a faulty input leaves nothing half-written.
+// printed or any output file is created, so a faulty input leaves nothing half-written;
+// the text then streams out of the compact model through a buffer of about a MiB.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,8 @@ enum class Format { SRS, TRS, XML };
 /// "SRS", "TRS", "XML", "srs", "trs", "xml"; anything else gives nothing.
 std::optional<Format> readFormat(const std::string& word);
 
-/// The output text: showSRS, showTRS with the variable X, or Fatal for XML.
+/// The output text: showSRS, or the term form with the variable X as showTRS of srsToTRS
+/// would write it (made by showSRSAsTRS, which needs no terms), or Fatal for XML.
 std::string formatSRS(Format f, const types::RuleList& srs);
 
 /// "srs", "trs" or "xml".
@@ -31,27 +33,41 @@ std::pair<std::string, std::string> splitExtension(const std::string& name);
 std::string derivedFileName(const std::string& input, const std::vector<encoding::Encoding>& encs, Format f);
 
 /// The system in `text`, the whole content of the input named `name`: XML when the name's
-/// extension is exactly ".xml", plain text otherwise. A request reads its input once and
-/// hands the text on from there.
+/// extension is exactly ".xml", plain text otherwise. The reader checks the text's UTF-8
+/// once ("cannot read <name>: not valid UTF-8 text (at byte N)"). A request reads its input
+/// once and hands the text on from there.
 types::StringRewriteSystem readSystem(const std::string& name, const std::string& text);
 
 /// The format's text of the system (Fatal for XML).
 std::string formatSRS(Format f, const types::StringRewriteSystem& srs);
 
-/// Writes the format's text of the system to the file (no line feed added).
+/// Streams the format's text of the system into out; Fatal for XML before anything is put.
+void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::TextOut& out);
+
+/// Writes the format's text of the system to the file (no line feed added), as a whole:
+/// the old file stays as it was until every byte is written (see sys::OutputFile).
 void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output);
 
+/// Prints the format's text of the system and one line feed on standard output.
+void printSystem(Format f, const types::StringRewriteSystem& srs);
+
 /// The system in the file: XML when the extension is exactly ".xml", plain text otherwise.
-types::RuleList readFileOrXML(const std::string& input);
+/// The file is read once at its full size; an XML file too large for the XML reader is
+/// refused before it is read.
+types::StringRewriteSystem readFileOrXML(const std::string& input);
 
 /// The rules of an XML problem file as pairs of symbol-name lists.
 std::vector<types::Rule> getXML(const std::string& input);
 
 /// The system in the file with the encodings applied, first one first.
-types::RuleList encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
+types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
 
-/// The format's text of the encoded input. For XML, which cannot be written, the input is
-/// only read: the format's fatal error comes before any fault of the rules in it.
+/// The encoded input, to be written in the format. For XML, which cannot be written, the
+/// input is only read: the format's fatal error comes before any fault of the rules in it.
+types::StringRewriteSystem encodedSystem(const std::vector<encoding::Encoding>& encs, Format f,
+                                         const std::string& input);
+
+/// The format's text of the encoded input (encodedSystem, then formatSRS).
 std::string encodedText(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);
 
 /// Encodes the input and writes the format's text to the output file (no line feed added).

@@ -1,50 +1,26 @@
 #include "zarvo/parser.h"
 
+#include <cstring>
 #include <optional>
 
 #include <utf8proc.h>
 
 #include "zarvo/fatal.h"
+#include "zarvo/utf8.h"
 
 namespace zarvo::parser {
 
 using types::Rule;
 using types::Sequence;
 using types::RuleList;
+using types::StringRewriteSystem;
+using types::SymbolTable;
 
 // ---- characters ------------------------------------------------------------------------
 
-std::size_t invalidUtf8Offset(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        utf8proc_int32_t cp;
-        utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
-                                              static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
-        if (n <= 0) return pos;
-        pos += static_cast<std::size_t>(n);
-    }
-    return std::string_view::npos;
-}
-
 namespace {
 
-void requireUtf8(std::string_view text) {
-    std::size_t bad = invalidUtf8Offset(text);
-    if (bad != std::string_view::npos) throw Fatal("input is not valid UTF-8 (at byte " + std::to_string(bad) + ")");
-}
-
-// Decodes the code point at pos of text that requireUtf8 has accepted; returns its length.
-std::size_t decode(std::string_view text, std::size_t pos, char32_t& cp) {
-    utf8proc_int32_t c;
-    utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
-                                          static_cast<utf8proc_ssize_t>(text.size() - pos), &c);
-    cp = static_cast<char32_t>(c);
-    return static_cast<std::size_t>(n);
-}
+using utf8::decode;
 
 // White space that makes a line blank; the list is deliberately fixed, not a category.
 bool isBlankChar(char32_t c) {
@@ -57,20 +33,6 @@ bool isBlankChar(char32_t c) {
     }
 }
 
-bool isBlankLine(std::string_view line) {
-    for (std::size_t pos = 0; pos < line.size();) {
-        unsigned char b = static_cast<unsigned char>(line[pos]);
-        if (b < 0x80) {
-            if (b != ' ' && b != '\t' && b != '\v' && b != '\f' && b != '\r') return false;
-            ++pos;
-            continue;
-        }
-        char32_t c;
-        pos += decode(line, pos, c);
-        if (!isBlankChar(c)) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -128,42 +90,60 @@ std::string showToken(const Token& t) {
 
 namespace {
 
-bool isAsciiId(unsigned char b) {
+constexpr bool isAsciiIdChar(unsigned char b) {
     return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '*' || b == '#' ||
            b == '$' || b == '+' || b == '\'';
 }
 
+struct AsciiIdTable {
+    bool id[128];
+    constexpr AsciiIdTable() : id() {
+        for (unsigned char b = 0; b < 128; ++b) id[b] = isAsciiIdChar(b);
+    }
+};
+constexpr AsciiIdTable kAsciiId;
+
+// The grammar's terminals: the five fixed symbols and any identifier.
+enum class Sym { LParen, RParen, Arrow, Comma, Rules, Id };
+
 struct Tok {
     Token::Kind kind;
+    Sym sym;
     std::string_view text;
+    std::uint64_t hash = 0;  // SymbolTable::hashName(text) for an identifier, made while it is scanned
 };
 
+// Runs on every byte of the input: positions are pointers, a line ends where its line feed
+// is met (no search ahead for it), and the common case (ASCII identifiers separated by
+// blanks) takes no call.
 class TokenSource {
 public:
     /// wholeText: split into lines, blank lines skipped, "," after a line's last identifier.
-    /// Otherwise the text is one line and nothing is inserted.
-    TokenSource(std::string_view text, bool wholeText) : text_(text), lines_(wholeText) {
-        if (!lines_) {
-            lineEnd_ = text_.size();
-            inLine_ = true;
-        }
+    /// Otherwise the text is one line, a line feed an ordinary character, and nothing is
+    /// inserted.
+    TokenSource(std::string_view text, bool wholeText)
+        : pos_(text.data()), end_(text.data() + text.size()), lines_(wholeText) {
+        if (!lines_) inLine_ = true;
     }
 
     /// The next token, or false at the end of the input. Fatal on a lexical fault.
-    bool next(Tok& out) {
+    [[gnu::always_inline]] bool next(Tok& out) {
         for (;;) {
             if (!inLine_ && !startLine()) return false;
-            while (pos_ < lineEnd_ && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-            if (pos_ < lineEnd_) {
-                out = lexAt();
-                lastWasId_ = out.kind == Token::Kind::TokId;
+            const char* p = pos_;
+            const char* const end = end_;
+            while (p < end && (*p == ' ' || *p == '\t')) ++p;
+            pos_ = p;
+            if (p < end && !(lines_ && *p == '\n')) {
+                lexAt(out);
+                lastWasId_ = out.sym == Sym::Id;
                 return true;
             }
             inLine_ = false;
-            pos_ = lineEnd_ + 1;
+            pos_ = p == end ? end : p + 1;
             if (lines_ && lastWasId_) {
                 lastWasId_ = false;
-                out = {Token::Kind::TokSym, ","};
+                out = {Token::Kind::TokSym, Sym::Comma, ","};
                 return true;
             }
             if (!lines_) return false;
@@ -171,53 +151,83 @@ public:
     }
 
 private:
-    // Moves to the next line that is not blank; false when there is none.
+    // Moves to the start of the next line that is not blank; false when there is none.
     bool startLine() {
-        while (pos_ < text_.size()) {
-            std::size_t nl = text_.find('\n', pos_);
-            lineEnd_ = nl == std::string_view::npos ? text_.size() : nl;
-            if (!isBlankLine(text_.substr(pos_, lineEnd_ - pos_))) {
+        while (pos_ < end_) {
+            const char* p = pos_;
+            while (p < end_ && *p != '\n') {
+                const auto b = static_cast<unsigned char>(*p);
+                if (b < 0x80) {
+                    if (b != ' ' && b != '\t' && b != '\v' && b != '\f' && b != '\r') break;
+                    ++p;
+                    continue;
+                }
+                char32_t c;
+                const std::size_t n = decode(std::string_view(p, static_cast<std::size_t>(end_ - p)), 0, c);
+                if (!isBlankChar(c)) break;
+                p += n;
+            }
+            if (p < end_ && *p != '\n') {  // not blank: its tokens start at its first character
                 inLine_ = true;
                 lastWasId_ = false;
                 return true;
             }
-            pos_ = lineEnd_ + 1;
+            pos_ = p == end_ ? end_ : p + 1;
         }
         return false;
     }
 
-    Tok lexAt() {
-        std::string_view rest = text_.substr(pos_, lineEnd_ - pos_);
+    void fixed(Tok& out, Sym sym, std::size_t length) {
+        out = {Token::Kind::TokSym, sym, std::string_view(pos_, length)};
+        pos_ += length;
+    }
+
+    // A fixed symbol holds no line feed, so it cannot match across the end of a line.
+    bool startsWith(std::string_view word) const {
+        return static_cast<std::size_t>(end_ - pos_) >= word.size() && std::memcmp(pos_, word.data(), word.size()) == 0;
+    }
+
+    [[gnu::always_inline]] void lexAt(Tok& out) {
         // The fixed symbols; none is a prefix of another, so the first character decides.
-        std::size_t symLength = 0;
-        switch (rest[0]) {
-            case '(': case ')': case ',': symLength = 1; break;
-            case '-': symLength = rest.starts_with("->") ? 2 : 0; break;
-            case 'R': symLength = rest.starts_with("RULES") ? 5 : 0; break;
+        switch (*pos_) {
+            case '(': return fixed(out, Sym::LParen, 1);
+            case ')': return fixed(out, Sym::RParen, 1);
+            case ',': return fixed(out, Sym::Comma, 1);
+            case '-':
+                if (pos_ + 1 < end_ && pos_[1] == '>') return fixed(out, Sym::Arrow, 2);
+                break;
+            case 'R':
+                if (startsWith("RULES")) return fixed(out, Sym::Rules, 5);
+                break;
             default: break;
         }
-        if (symLength > 0) {
-            pos_ += symLength;
-            return {Token::Kind::TokSym, rest.substr(0, symLength)};
-        }
-        std::size_t end = 0;
-        while (end < rest.size()) {
-            unsigned char b = static_cast<unsigned char>(rest[end]);
+        const char* p = pos_;
+        const char* const end = end_;
+        std::uint64_t hash = SymbolTable::kHashStart;
+        while (p < end) {  // a line feed is no identifier character: the identifier ends there
+            const auto b = static_cast<unsigned char>(*p);
             if (b < 0x80) {  // most input is ASCII: skip the decoder and the category table
-                if (!isAsciiId(b)) break;
-                ++end;
+                if (!kAsciiId.id[b]) break;
+                hash = SymbolTable::hashStep(hash, b);
+                ++p;
                 continue;
             }
             char32_t cp;
-            std::size_t n = decode(rest, end, cp);
+            const std::string_view rest(p, static_cast<std::size_t>(end - p));
+            const std::size_t n = decode(rest, 0, cp);
             if (!isId(cp)) break;
-            end += n;
+            for (std::size_t i = 0; i < n; ++i) hash = SymbolTable::hashStep(hash, static_cast<unsigned char>(p[i]));
+            p += n;
         }
-        if (end > 0) {
-            pos_ += end;
-            return {Token::Kind::TokId, rest.substr(0, end)};
+        if (p > pos_) {
+            out = {Token::Kind::TokId, Sym::Id, std::string_view(pos_, static_cast<std::size_t>(p - pos_)), hash};
+            pos_ = p;
+            return;
         }
-        // The excerpt counts characters, not bytes.
+        // The excerpt counts characters, not bytes, and stops at the end of the line.
+        const void* nl = lines_ ? std::memchr(pos_, '\n', static_cast<std::size_t>(end_ - pos_)) : nullptr;
+        const char* lineEnd = nl ? static_cast<const char*>(nl) : end_;
+        const std::string_view rest(pos_, static_cast<std::size_t>(lineEnd - pos_));
         std::size_t stop = 0;
         for (int i = 0; i < 10 && stop < rest.size(); ++i) {
             char32_t cp;
@@ -226,16 +236,15 @@ private:
         throw Fatal("unexpected symbol: " + std::string(rest.substr(0, stop)) + "...");
     }
 
-    std::string_view text_;
+    const char* pos_;
+    const char* end_;
     bool lines_;
-    std::size_t pos_ = 0;
-    std::size_t lineEnd_ = 0;
     bool inLine_ = false;
     bool lastWasId_ = false;
 };
 
 std::vector<Token> collect(std::string_view text, bool wholeText) {
-    requireUtf8(text);
+    utf8::requireValid(text);
     std::vector<Token> tokens;
     TokenSource source(text, wholeText);
     for (Tok t; source.next(t);) tokens.push_back({t.kind, std::string(t.text)});
@@ -281,18 +290,6 @@ enum class State {
     Seq,        // a single sequence
 };
 
-enum class Sym { LParen, RParen, Arrow, Comma, Rules, Id };
-
-Sym classify(const Tok& t) {
-    if (t.kind == Token::Kind::TokId) return Sym::Id;
-    switch (t.text[0]) {
-        case '(': return Sym::LParen;
-        case ')': return Sym::RParen;
-        case '-': return Sym::Arrow;
-        case ',': return Sym::Comma;
-        default: return Sym::Rules;
-    }
-}
 
 bool inRight(State s) { return s == State::FRight || s == State::URight || s == State::RuleRight; }
 
@@ -364,42 +361,65 @@ bool acceptsEnd(State s) {
     throw Fatal(msg);
 }
 
-struct Parsed {
-    RuleList rules;
-    Rule current;  // the rule being read; complete once its state is left
-};
-
-Parsed runGrammar(std::string_view text, bool wholeText, State start) {
-    requireUtf8(text);
-    Parsed out;
+// Reads the tokens into `out`, interning identifiers into its table as they come: the left
+// side's ids, the end of that side at the arrow, the right side's ids, its end where the rule
+// is complete. A single sequence (State::Seq) leaves its ids pending, with no side ended.
+// The text must be valid UTF-8.
+void runGrammar(std::string_view text, bool wholeText, State start, StringRewriteSystem& out) {
+    SymbolTable& table = out.table();
     State state = start;
     TokenSource source(text, wholeText);
     for (Tok t; source.next(t);) {
-        Sym sym = classify(t);
+        const Sym sym = t.sym;
         std::optional<State> next = step(state, sym);
         if (!next) grammarFault(t, source);
         if (sym == Sym::Id) {
-            Sequence& side = inRight(*next) ? out.current.rhs : out.current.lhs;
-            side.emplace_back(t.text);
+            out.push(table.intern(t.text, t.hash));
+        } else if (sym == Sym::Arrow) {
+            out.endSide();
         } else if (inRight(state) && (sym == Sym::Comma || sym == Sym::RParen)) {
-            out.rules.push_back(std::move(out.current));
-            out.current = Rule{};
+            out.endSide();
         }
         state = *next;
     }
     if (!acceptsEnd(state)) throw Fatal("parse error: unerwartetes Ende");
-    if (inRight(state)) out.rules.push_back(std::move(out.current));
+    if (inRight(state)) out.endSide();
+}
+
+StringRewriteSystem parsed(std::string_view text, bool wholeText, State start) {
+    StringRewriteSystem out;
+    runGrammar(text, wholeText, start, out);
     return out;
 }
 
 }  // namespace
 
-RuleList parseSRS(std::string_view text) { return runGrammar(text, true, State::SysStart).rules; }
+StringRewriteSystem parseSRS(std::string_view text) {
+    utf8::requireValid(text);
+    return parsed(text, true, State::SysStart);
+}
 
-RuleList parseRules(std::string_view text) { return runGrammar(text, true, State::UStart).rules; }
+StringRewriteSystem parseCheckedSRS(std::string_view text) { return parsed(text, true, State::SysStart); }
 
-Rule parseRule(std::string_view text) { return runGrammar(text, false, State::RuleLeft).rules.at(0); }
+StringRewriteSystem parseRules(std::string_view text) {
+    utf8::requireValid(text);
+    return parsed(text, true, State::UStart);
+}
 
-Sequence parseSequence(std::string_view text) { return runGrammar(text, false, State::Seq).current.lhs; }
+Rule parseRule(std::string_view text) {
+    utf8::requireValid(text);
+    return parsed(text, false, State::RuleLeft).toRules().at(0);
+}
+
+Sequence parseSequence(std::string_view text) {
+    utf8::requireValid(text);
+    StringRewriteSystem out;
+    runGrammar(text, false, State::Seq, out);
+    out.endSide();  // the pending ids as a left side
+    out.endSide();
+    Sequence seq;
+    for (types::SymbolId s : out.lhs(0)) seq.emplace_back(out.name(s));
+    return seq;
+}
 
 }  // namespace zarvo::parser

@@ -1,12 +1,16 @@
 // The reader of the plain SRS text form.
 //
-// Stages: startLex splits the text into lines, skips blank ones, tokenises each with lexer
-// and closes a line that ends in an identifier with fill (an inserted ","); the grammar is
-// then applied to the whole token list. Every fault throws Fatal with the tool's message:
+// One pass over the text: lines are split off as they come, blank ones skipped, each line
+// tokenised (the lexer's stages startLex, lexer and fill, which close a line that ends in an
+// identifier with an inserted ","), and every token goes straight through the grammar
+// automaton; an identifier is hashed while it is scanned and interned into the system's
+// symbol table, so the system is built as flat id arrays with no token list in between.
+// Every fault throws Fatal with the tool's message:
 //   "unexpected symbol: " + the next 10 characters of the line + "..."   (lexical)
 //   "parse error: unerwartetes Ende"                                     (input ends early)
 //   "parse error:[" + the offending and all later tokens + "]"           (grammar)
-// Lexical faults anywhere win over grammar faults, since all lines are tokenised first.
+// Lexical faults anywhere win over grammar faults: the grammar fault's message lists every
+// later token, so the rest of the text is tokenised before it is made.
 #pragma once
 
 #include <string>
@@ -40,16 +44,18 @@ std::vector<Token> fill(std::vector<Token> tokens);
 /// The tokens of a whole text: blank lines skipped, each line lexed and filled.
 std::vector<Token> startLex(std::string_view text);
 
-/// The system described by a whole input text (optionally framed by "(RULES ... )").
-types::RuleList parseSRS(std::string_view text);
+/// The system described by a whole input text (optionally framed by "(RULES ... )"), its
+/// symbols interned into a new table in order of first occurrence. Fatal "input is not
+/// valid UTF-8 (at byte N)" before anything else when the text is not UTF-8.
+types::StringRewriteSystem parseSRS(std::string_view text);
+/// As parseSRS, for a text that its reader has already found valid UTF-8 (a reader checks
+/// its input once, with a message that names the file).
+types::StringRewriteSystem parseCheckedSRS(std::string_view text);
 /// A rule list, tokenised like parseSRS but without the frame.
-types::RuleList parseRules(std::string_view text);
+types::StringRewriteSystem parseRules(std::string_view text);
 /// One rule; the whole text is one line for the lexer.
 types::Rule parseRule(std::string_view text);
 /// One sequence; the whole text is one line for the lexer.
 types::Sequence parseSequence(std::string_view text);
-
-/// The byte offset of the first invalid UTF-8 sequence, or npos when the text is valid.
-std::size_t invalidUtf8Offset(std::string_view text);
 
 }  // namespace zarvo::parser

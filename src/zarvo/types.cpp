@@ -1,5 +1,6 @@
 #include "zarvo/types.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <unordered_set>
@@ -12,53 +13,40 @@ namespace zarvo::types {
 
 // ---- symbol table ----------------------------------------------------------------------
 
-std::uint64_t SymbolTable::hashName(std::string_view name) {
-    // FNV-1a: byte by byte, so a reader can run it over a token while scanning it.
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (unsigned char c : name) h = (h ^ c) * 0x100000001b3ULL;
-    return h;
-}
-
-SymbolId SymbolTable::intern(std::string_view name, std::uint64_t hash) {
-    if (2 * (size() + 1) > slots_.size()) grow();
-    const std::size_t mask = slots_.size() - 1;
-    const auto low = static_cast<std::uint32_t>(hash);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        SymbolId id = slots_[i];
-        if (id == kNoSymbol) {
-            if (size() >= kNoSymbol) throw Fatal("too many distinct symbols");
-            id = static_cast<SymbolId>(size());
-            slots_[i] = id;
-            text_.append(name);
-            start_.push_back(text_.size());
-            hash_.push_back(low);
-            return id;
-        }
-        if (hash_[id] == low && this->name(id) == name) return id;
-    }
+SymbolId SymbolTable::add(std::string_view name, std::uint64_t mixed, std::size_t slot) {
+    if (size() >= kNoSymbol) throw Fatal("too many distinct symbols");
+    const auto id = static_cast<SymbolId>(size());
+    slots_[slot] = Slot{id, static_cast<std::uint32_t>(mixed >> 32)};
+    text_.reserve(text_.size() + name.size() + kSlack);
+    text_.append(name.data(), name.size());
+    start_.push_back(text_.size());
+    if (name.size() > maxNameLength_) maxNameLength_ = name.size();
+    mixed_.push_back(mixed);
+    if (2 * size() > slots_.size()) grow();
+    return id;
 }
 
 SymbolId SymbolTable::find(std::string_view name) const {
-    if (slots_.empty()) return kNoSymbol;
-    const std::uint64_t hash = hashName(name);
-    const std::size_t mask = slots_.size() - 1;
-    const auto low = static_cast<std::uint32_t>(hash);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        SymbolId id = slots_[i];
-        if (id == kNoSymbol || (hash_[id] == low && this->name(id) == name)) return id;
+    const std::uint64_t mixed = hashName(name) * kMix;
+    const auto tag = static_cast<std::uint32_t>(mixed >> 32);
+    for (std::size_t i = mixed >> shift_;; i = (i + 1) & mask_) {
+        const Slot slot = slots_[i];
+        if (slot.id == kNoSymbol || (slot.tag == tag && equalName(slot.id, name))) return slot.id;
     }
 }
 
 void SymbolTable::grow() {
-    // The slots are indexed by the hash's low bits, which hash_ keeps for every id.
-    std::vector<SymbolId> slots(slots_.empty() ? 64 : 2 * slots_.size(), kNoSymbol);
+    std::vector<Slot> slots(2 * slots_.size());
+    const int shift = shift_ - 1;
     const std::size_t mask = slots.size() - 1;
     for (SymbolId id = 0; id < size(); ++id) {
-        std::size_t i = hash_[id] & mask;
-        while (slots[i] != kNoSymbol) i = (i + 1) & mask;
-        slots[i] = id;
+        std::size_t i = mixed_[id] >> shift;
+        while (slots[i].id != kNoSymbol) i = (i + 1) & mask;
+        slots[i] = Slot{id, static_cast<std::uint32_t>(mixed_[id] >> 32)};
     }
     slots_ = std::move(slots);
+    shift_ = shift;
+    mask_ = mask;
 }
 
 // ---- the compact system ----------------------------------------------------------------
@@ -80,6 +68,8 @@ StringRewriteSystem StringRewriteSystem::fromRules(const RuleList& rules) {
     }
     return out;
 }
+
+StringRewriteSystem::operator RuleList() const { return toRules(); }
 
 RuleList StringRewriteSystem::toRules() const {
     RuleList out;
@@ -114,15 +104,15 @@ void StringRewriteSystem::reserve(std::size_t rules, std::size_t ids) {
 }
 
 void StringRewriteSystem::addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
-    ids_.insert(ids_.end(), lhs.begin(), lhs.end());
+    ids_.append(lhs.data(), lhs.size());
     bounds_.push_back(ids_.size());
-    ids_.insert(ids_.end(), rhs.begin(), rhs.end());
+    ids_.append(rhs.data(), rhs.size());
     bounds_.push_back(ids_.size());
 }
 
 void StringRewriteSystem::append(const StringRewriteSystem& other) {
     const std::uint64_t base = ids_.size();
-    ids_.insert(ids_.end(), other.ids_.begin(), other.ids_.end());
+    ids_.append(other.ids_.data(), other.ids_.size());
     bounds_.reserve(bounds_.size() + other.bounds_.size());
     for (std::uint64_t b : other.bounds_) bounds_.push_back(base + b);
 }
@@ -132,6 +122,19 @@ bool operator==(const StringRewriteSystem& a, const StringRewriteSystem& b) {
     if (a.table_ == b.table_) return a.ids_ == b.ids_;
     for (std::size_t i = 0; i < a.ids_.size(); ++i)
         if (a.name(a.ids_[i]) != b.name(b.ids_[i])) return false;
+    return true;
+}
+
+bool operator==(const StringRewriteSystem& srs, const RuleList& rules) {
+    if (srs.size() != rules.size()) return false;
+    auto same = [&](std::span<const SymbolId> ids, const Sequence& texts) {
+        if (ids.size() != texts.size()) return false;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (srs.name(ids[i]) != texts[i]) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (!same(srs.lhs(i), rules[i].lhs) || !same(srs.rhs(i), rules[i].rhs)) return false;
     return true;
 }
 
@@ -145,6 +148,183 @@ std::vector<SymbolId> alphabet(const StringRewriteSystem& srs) {
         }
     }
     return result;
+}
+
+std::size_t alphabet_size(const StringRewriteSystem& srs) {
+    std::vector<bool> seen(srs.table().size());
+    std::size_t n = 0;
+    for (SymbolId s : srs.ids()) {
+        if (!seen[s]) {
+            seen[s] = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::size_t no_rules(const StringRewriteSystem& srs) { return srs.size(); }
+
+std::size_t no_symbs(const StringRewriteSystem& srs) { return srs.ids().size(); }
+
+bool hasEmptyLHS(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i)
+        if (srs.lhs(i).empty()) return true;
+    return false;
+}
+
+bool hasEmptyRHS(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i)
+        if (srs.rhs(i).empty()) return true;
+    return false;
+}
+
+// ---- streaming text --------------------------------------------------------------------
+
+TextOut::TextOut(Drain drain, std::size_t capacity)
+    : drain_(std::move(drain)), capacity_(capacity > 0 ? capacity : 1), buffer_(new char[capacity_]) {
+    pos_ = buffer_.get();
+    end_ = pos_ + capacity_;
+}
+
+void TextOut::drainBuffer() {
+    if (pos_ == buffer_.get()) return;
+    std::string_view full(buffer_.get(), static_cast<std::size_t>(pos_ - buffer_.get()));
+    pos_ = buffer_.get();
+    drain_(full);
+}
+
+void TextOut::putSlow(std::string_view s) {
+    while (!s.empty()) {
+        std::size_t room = static_cast<std::size_t>(end_ - pos_);
+        if (room == 0) {
+            drainBuffer();
+            continue;
+        }
+        std::size_t n = std::min(room, s.size());
+        std::memcpy(pos_, s.data(), n);
+        pos_ += n;
+        s.remove_prefix(n);
+    }
+}
+
+namespace {
+
+// Writes the name at p as one block of SymbolTable::kSlack bytes when it is that short
+// (the caller has room for the excess, which later text overwrites); returns its end.
+inline char* putName(char* p, std::string_view name) {
+    if (name.size() <= SymbolTable::kSlack) {
+        std::memcpy(p, name.data(), SymbolTable::kSlack);
+    } else {
+        std::memcpy(p, name.data(), name.size());
+    }
+    return p + name.size();
+}
+
+// The side's symbols joined by blanks. The text of a side is bounded by its length and the
+// longest name, so a side that fits the buffer is written at a local pointer, with no test
+// per name; a longer one goes name by name.
+void putJoined(TextOut& out, const StringRewriteSystem& srs, std::span<const SymbolId> side) {
+    if (side.empty()) return;
+    const std::size_t bound = side.size() * (srs.table().maxNameLength() + 1) + SymbolTable::kSlack;
+    if (bound <= out.capacity()) {
+        char* p = putName(out.room(bound), srs.name(side[0]));
+        for (std::size_t i = 1; i < side.size(); ++i) {
+            *p++ = ' ';
+            p = putName(p, srs.name(side[i]));
+        }
+        out.advance(p);
+        return;
+    }
+    out.put(srs.name(side[0]));
+    for (std::size_t i = 1; i < side.size(); ++i) {
+        out.put(' ');
+        out.put(srs.name(side[i]));
+    }
+}
+
+// a1(a2(...an(v)...)), or v for the empty side.
+void putChain(TextOut& out, const StringRewriteSystem& srs, std::span<const SymbolId> side, std::string_view var) {
+    const std::size_t bound = side.size() * (srs.table().maxNameLength() + 2) + var.size() + SymbolTable::kSlack;
+    if (bound <= out.capacity()) {
+        char* p = out.room(bound);
+        for (SymbolId s : side) {
+            p = putName(p, srs.name(s));
+            *p++ = '(';
+        }
+        std::memcpy(p, var.data(), var.size());
+        p += var.size();
+        std::memset(p, ')', side.size());
+        out.advance(p + side.size());
+        return;
+    }
+    static constexpr std::string_view kClosing = "))))))))))))))))))))))))))))))))";
+    for (SymbolId s : side) {
+        out.put(srs.name(s));
+        out.put('(');
+    }
+    out.put(var);
+    for (std::size_t left = side.size(); left > 0;) {
+        std::size_t n = std::min(left, kClosing.size());
+        out.put(kClosing.substr(0, n));
+        left -= n;
+    }
+}
+
+// The total length of the names of every symbol occurrence.
+std::size_t namesLength(const StringRewriteSystem& srs) {
+    std::size_t n = 0;
+    for (SymbolId s : srs.ids()) n += srs.name(s).size();
+    return n;
+}
+
+// A writer into one string, reserved at the given length.
+template <class Write>
+std::string collected(std::size_t length, Write write) {
+    std::string text;
+    text.reserve(length);
+    TextOut out([&](std::string_view bytes) { text.append(bytes); }, std::min<std::size_t>(length + 1, TextOut::kDefaultCapacity));
+    write(out);
+    out.flush();
+    return text;
+}
+
+}  // namespace
+
+void writeSRS(const StringRewriteSystem& srs, TextOut& out) {
+    out.put("(RULES \n");
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        putJoined(out, srs, srs.lhs(i));
+        out.put(" -> ");
+        putJoined(out, srs, srs.rhs(i));
+        out.put(",\n");
+    }
+    out.put(')');
+}
+
+void writeSRSAsTRS(const StringRewriteSystem& srs, std::string_view var, TextOut& out) {
+    out.put("(VAR ");
+    out.put(var);
+    out.put(")\n(RULES\n");
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        out.put("   ");
+        putChain(out, srs, srs.lhs(i), var);
+        out.put(" -> ");
+        putChain(out, srs, srs.rhs(i), var);
+        out.put('\n');
+    }
+    out.put("\n)\n");
+}
+
+std::string showSRS(const StringRewriteSystem& srs) {
+    // Names, a blank between neighbours, " -> " and ",\n" per rule, the frame.
+    std::size_t length = 9 + namesLength(srs) + srs.ids().size() + 4 * srs.size();
+    return collected(length, [&](TextOut& out) { writeSRS(srs, out); });
+}
+
+std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var) {
+    // Names with "(" and ")" each, the variable twice and "   ", " -> ", "\n" per rule, the frame.
+    std::size_t length = 14 + var.size() + namesLength(srs) + 2 * srs.ids().size() + (2 * var.size() + 8) * srs.size();
+    return collected(length, [&](TextOut& out) { writeSRSAsTRS(srs, var, out); });
 }
 
 // ---- the text form of rules ------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "zarvo/xml_problem.h"
 
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <algorithm>
 #include <climits>
@@ -11,14 +12,14 @@
 #include <vector>
 
 #include "zarvo/fatal.h"
-#include "zarvo/parser.h"
+#include "zarvo/sys/memory.h"
+#include "zarvo/utf8.h"
 #include "zarvo/xml_session.h"
 
 namespace zarvo::xml_problem {
 
-using types::Rule;
 using types::Sequence;
-using types::RuleList;
+using types::StringRewriteSystem;
 
 namespace {
 
@@ -153,7 +154,7 @@ std::vector<Chain> chainsOf(const std::vector<TermRef>& terms) {
             tail = chainBelow(t.element);
             below = t.element;
         }
-        if (!tail) throw Fatal("not an SRS");
+        if (!tail) throw Fault(FaultKind::NotSRS, "not an SRS");
         Chain c;
         c.word.reserve(tail->word.size() + 1);
         c.word.push_back(t.text);
@@ -196,12 +197,12 @@ const xmlNode* theRules(const xmlNode* root, const xmlNode*& trsOut) {
             trsOut = trs;
         }
     }
-    if (count == 0) throw Fatal("no TRS");
-    if (count > 1) throw Fatal("more than one TRS");
+    if (count == 0) throw Fault(FaultKind::NoTRS, "no TRS");
+    if (count > 1) throw Fault(FaultKind::ManyTRS, "more than one TRS");
     return rules;
 }
 
-RuleList readDocument(const xmlDoc* doc) {
+StringRewriteSystem readDocument(const xmlDoc* doc) {
     const xmlNode* trs = nullptr;
     const xmlNode* rules = theRules(doc ? xmlDocGetRootElement(doc) : nullptr, trs);
 
@@ -210,14 +211,20 @@ RuleList readDocument(const xmlDoc* doc) {
         if (named(n, "theory")) theory = true;
         return !theory;
     });
-    if (theory) throw Fatal("cannot handle theories");
+    if (theory) throw Fault(FaultKind::Theory, "cannot handle theories");
 
     // Strict rules first, then every group of relative rules, each in document order.
     std::vector<const xmlNode*> ruleElements = childrenNamed(rules, "rule");
     for (const xmlNode* group : childrenNamed(rules, "relrules"))
         for (const xmlNode* rule : childrenNamed(group, "rule")) ruleElements.push_back(rule);
 
-    RuleList srs;
+    StringRewriteSystem srs;
+    types::SymbolTable& table = srs.table();
+    // Interned as the rules are emitted, so the table's order is the order of first occurrence.
+    auto side = [&](const Sequence& word) {
+        for (const std::string& s : word) srs.push(table.intern(s));
+        srs.endSide();
+    };
     for (const xmlNode* rule : ruleElements) {
         std::vector<TermRef> lhs = sideTerms(rule, "lhs");
         std::vector<TermRef> rhs = sideTerms(rule, "rhs");
@@ -226,30 +233,49 @@ RuleList readDocument(const xmlDoc* doc) {
         std::vector<Chain> rights = chainsOf(rhs);
         for (const Chain& l : lefts)
             for (const Chain& r : rights) {
-                if (l.var != r.var) throw Fatal("not an SRS");
-                srs.push_back(Rule{l.word, r.word});
+                if (l.var != r.var) throw Fault(FaultKind::NotSRS, "not an SRS");
+                side(l.word);
+                side(r.word);
             }
     }
     return srs;
 }
 
+std::string outOfMemory(const std::string& name) {
+    return "cannot read " + name + ": not enough memory for the XML reader";
+}
+
 }  // namespace
 
-RuleList readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics) {
-    std::size_t bad = parser::invalidUtf8Offset(text);
-    if (bad != std::string::npos)
-        throw Fatal("cannot read " + name + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
-    if (text.size() > static_cast<std::size_t>(INT_MAX))
-        throw Fatal("cannot read " + name + ": too large for the XML reader");
+void requireReadableSize(std::uint64_t size, const std::string& name) {
+    // libxml2 takes the length of a text in memory as an int.
+    if (size > static_cast<std::uint64_t>(INT_MAX))
+        throw Fault(FaultKind::Unreadable, "cannot read " + name + ": too large for the XML reader");
+    // The text and its tree, which is never smaller than the text (it is 10 to 20 times as
+    // large for problem files): what cannot hold that much is refused before it is read.
+    if (2 * size > sys::physicalMemory()) throw Fault(FaultKind::Unreadable, outOfMemory(name));
+}
+
+StringRewriteSystem readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics) {
+    if (std::size_t bad = utf8::invalidOffset(text); bad != std::string::npos)
+        throw Fault(FaultKind::Unreadable,
+                    "cannot read " + name + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
+    requireReadableSize(text.size(), name);
 
     std::string messages;
+    xmlResetLastError();
     Document doc = parseGuarded(text, name, messages);
     diagnostics << messages;
     diagnostics.flush();
+    // A tree that could not be built for want of memory is no document without a problem.
+    if (!doc) {
+        const xmlError* last = xmlGetLastError();
+        if (last && last->code == XML_ERR_NO_MEMORY) throw Fault(FaultKind::Unreadable, outOfMemory(name));
+    }
     return readDocument(doc.get());
 }
 
-RuleList readProblem(const std::string& text, const std::string& name) {
+StringRewriteSystem readProblem(const std::string& text, const std::string& name) {
     return readProblem(text, name, std::cerr);
 }
 

@@ -6,20 +6,45 @@
 // stay in force, and element nesting of any depth is accepted in the document itself.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
+#include "zarvo/fatal.h"
 #include "zarvo/types.h"
 
 namespace zarvo::xml_problem {
 
+/// What went wrong with an XML input, so that callers branch on the kind, never on a text.
+enum class FaultKind {
+    Unreadable,  // not valid UTF-8, too large for the XML reader, or more than memory holds
+    NoTRS,       // "no TRS": no problem in the document
+    ManyTRS,     // "more than one TRS"
+    Theory,      // "cannot handle theories"
+    NotSRS,      // "not an SRS"
+};
+
+/// The fatal error of an XML input, with its kind.
+struct Fault : Fatal {
+    Fault(FaultKind k, const std::string& message) : Fatal(message), kind(k) {}
+    FaultKind kind;
+};
+
+/// Fault Unreadable "cannot read <name>: too large for the XML reader" when a text of
+/// `size` bytes cannot be handed to the XML reader, and "cannot read <name>: not enough
+/// memory for the XML reader" when the text and its tree cannot fit in memory (the same
+/// fault as when the tree runs out of memory while it is built). Callers check a file's
+/// size with it before they read the file.
+void requireReadableSize(std::uint64_t size, const std::string& name);
+
 /// The string rewriting system of the one problem in the document text: strict rules, then
-/// relative rules. Fatal with "no TRS", "more than one TRS", "cannot handle theories" or
-/// "not an SRS" (in that precedence), or when the text is not valid UTF-8. The XML reader's
-/// diagnostics ("<name>:<line>: <level>: <message>") go to `diagnostics` before any throw.
-types::RuleList readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics);
+/// relative rules, its symbols interned into a new table in order of first occurrence.
+/// Fault NoTRS, ManyTRS, Theory or NotSRS (in that precedence), or Unreadable when the text
+/// is not valid UTF-8 or too large. The XML reader's diagnostics ("<name>:<line>: <level>:
+/// <message>") go to `diagnostics` before any throw.
+types::StringRewriteSystem readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics);
 
 /// As above, with the diagnostics on standard error.
-types::RuleList readProblem(const std::string& text, const std::string& name);
+types::StringRewriteSystem readProblem(const std::string& text, const std::string& name);
 
 }  // namespace zarvo::xml_problem

@@ -146,3 +146,16 @@ TEST(Parser, LongRuleDoesNotRecurse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Parser, SymbolsAreInternedInOrderOfFirstOccurrence) {
+    zarvo::types::StringRewriteSystem srs = zarvo::parser::parseSRS("b a -> c a\n -> b d\na ->");
+    ASSERT_EQ(srs.table().size(), 4u);
+    const char* names[] = {"b", "a", "c", "d"};
+    for (zarvo::types::SymbolId id = 0; id < 4; ++id) EXPECT_EQ(srs.name(id), names[id]);
+    EXPECT_EQ(std::vector<zarvo::types::SymbolId>(srs.ids().begin(), srs.ids().end()),
+              (std::vector<zarvo::types::SymbolId>{0, 1, 2, 1, 0, 3, 1}));
+}
+
+}  // namespace

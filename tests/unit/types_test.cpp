@@ -10,8 +10,8 @@ RuleList abba() { return {{{"a", "b"}, {"b", "a"}}, {{"c"}, {}}}; }
 
 TEST(TextForms, ShowSRS) {
     EXPECT_EQ(showSRS(abba()), "(RULES \na b -> b a,\nc -> ,\n)");
-    EXPECT_EQ(showSRS({}), "(RULES \n)");
-    EXPECT_EQ(showSRS({{{}, {}}}), "(RULES \n -> ,\n)");
+    EXPECT_EQ(showSRS(RuleList{}), "(RULES \n)");
+    EXPECT_EQ(showSRS(RuleList{{{}, {}}}), "(RULES \n -> ,\n)");
 }
 
 TEST(TextForms, ShowTRS) {
@@ -59,9 +59,68 @@ TEST(Statistics, CountSymbolsRulesAndEmptySides) {
     EXPECT_EQ(no_symbs(srs), 6u);
     EXPECT_TRUE(hasEmptyLHS(srs));
     EXPECT_TRUE(hasEmptyRHS(srs));
-    EXPECT_EQ(alphabet_size({}), 0u);
-    EXPECT_FALSE(hasEmptyLHS({}));
-    EXPECT_FALSE(hasEmptyRHS({}));
+    EXPECT_EQ(alphabet_size(RuleList{}), 0u);
+    EXPECT_FALSE(hasEmptyLHS(RuleList{}));
+    EXPECT_FALSE(hasEmptyRHS(RuleList{}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zarvo::types;
+
+TEST(SymbolTable, EqualTextsOneIdDistinctTextsDistinctIdsInOrderOfFirstInterning) {
+    SymbolTable table;
+    // Enough names to grow the slots several times, some of them differing only at the end,
+    // and the empty name and names of non-ASCII letters among them.
+    std::vector<std::string> names = {"", "a", "\xCE\xB1", "abcdefghijklmnopqrstuvwxyz"};
+    for (int i = 0; i < 5000; ++i) names.push_back("s" + std::to_string(i));
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(table.intern(names[i]), i) << names[i];
+    for (std::size_t i = names.size(); i-- > 0;) {
+        EXPECT_EQ(table.intern(names[i], SymbolTable::hashName(names[i])), i) << names[i];
+        EXPECT_EQ(table.find(names[i]), i);
+        EXPECT_EQ(table.name(static_cast<SymbolId>(i)), names[i]);
+    }
+    EXPECT_EQ(table.size(), names.size());
+    EXPECT_EQ(table.find("s5000"), kNoSymbol);
+    EXPECT_EQ(table.find("s"), kNoSymbol);
+}
+
+TEST(SymbolTable, AReadSystemsAlphabetIsTheRangeOfItsIds) {
+    StringRewriteSystem srs = StringRewriteSystem::fromRules({{{"b", "a"}, {"c", "b"}}, {{}, {"d", "a"}}});
+    EXPECT_EQ(alphabet(srs), (std::vector<SymbolId>{0, 1, 2, 3}));
+    EXPECT_EQ(srs.name(0), "b");
+    EXPECT_EQ(srs.name(3), "d");
+    EXPECT_EQ(alphabet_size(srs), 4u);
+    EXPECT_EQ(no_symbs(srs), 6u);
+    EXPECT_TRUE(hasEmptyLHS(srs));
+    EXPECT_FALSE(hasEmptyRHS(srs));
+}
+
+// The streaming writers against the text form's writers, with buffers so small that names,
+// arrows and closing parentheses straddle their ends.
+TEST(TextOut, StreamedTextEqualsTheTextFormAtEveryBufferSize) {
+    const RuleList systems[] = {
+        {}, abba(), {{{}, {}}}, {{{"a", "b", "c"}, {}}, {{}, {"\xCE\xB1", "b"}}, {{"x"}, {"x"}}},
+        {{Sequence(40, "longer-than-sixteen-bytes"), Sequence(70, "q")}}};
+    for (const RuleList& rules : systems) {
+        SCOPED_TRACE(showSRS(rules));
+        StringRewriteSystem srs = StringRewriteSystem::fromRules(rules);
+        EXPECT_EQ(showSRS(srs), showSRS(rules));
+        EXPECT_EQ(showSRSAsTRS(srs, "X"), showSRSAsTRS(rules, "X"));
+        for (std::size_t capacity : {1, 2, 3, 7, 16, 17, 4096}) {
+            std::string srsText, trsText;
+            TextOut srsOut([&](std::string_view b) { srsText += b; }, capacity);
+            writeSRS(srs, srsOut);
+            srsOut.flush();
+            TextOut trsOut([&](std::string_view b) { trsText += b; }, capacity);
+            writeSRSAsTRS(srs, "X", trsOut);
+            trsOut.flush();
+            EXPECT_EQ(srsText, showSRS(rules)) << capacity;
+            EXPECT_EQ(trsText, showSRSAsTRS(rules, "X")) << capacity;
+        }
+    }
 }
 
 }  // namespace

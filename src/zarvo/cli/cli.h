@@ -27,7 +27,7 @@ std::optional<Mode> getMode(const std::string& word);
 void displayErr(const std::string& message);
 
 /// The tab-separated statistic line of the system, with its label.
-void prettyStat(const types::RuleList& srs, const std::string& label);
+void prettyStat(const types::StringRewriteSystem& srs, const std::string& label);
 
 /// Prints "feature not implemented yet"; nothing in the tool calls it.
 void tbd();

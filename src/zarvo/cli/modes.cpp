@@ -49,7 +49,7 @@ void displayErr(const std::string& message) {
 
 void tbd() { std::cout << "feature not implemented yet\n"; }
 
-void prettyStat(const types::RuleList& srs, const std::string& label) {
+void prettyStat(const types::StringRewriteSystem& srs, const std::string& label) {
     auto truth = [](bool b) { return b ? "True" : "False"; };
     std::cout << "File: \t" << label << "\tAlphabet:\t" << types::alphabet_size(srs) << "\tRules:\t"
               << types::no_rules(srs) << "\tSymbols:\t" << types::no_symbs(srs) << "\tEmptyRHS:\t"
@@ -109,8 +109,7 @@ void encodeMode(const std::vector<std::string>& args) {
     if (output) {
         encoder::encodeAndWriteOutfile(*encs, *format, input, *output);
     } else {
-        std::string text = encoder::encodedText(*encs, *format, input);
-        std::cout << text << '\n';
+        encoder::printSystem(*format, encoder::encodedSystem(*encs, *format, input));
     }
 }
 
@@ -133,7 +132,7 @@ void statisticMode(const std::vector<std::string>& args) {
         return;
     }
 
-    types::RuleList srs = encoder::encodeFile(*encs, input);
+    types::StringRewriteSystem srs = encoder::encodeFile(*encs, input);
     prettyStat(srs, encoder::splitExtension(input).first + encoding::encodingInfix(*encs));
 }
 
