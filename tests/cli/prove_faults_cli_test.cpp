@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "stand_ins.h"
 
@@ -149,6 +150,15 @@ TEST(ProveFaultsCli, AnInputOnAPipeIsReadOnce) {
     EXPECT_EQ(r.out.substr(0, kOpening.size()), kOpening);
     EXPECT_NE(r.out.find("ANSWER:\tYES\n"), std::string::npos) << r.out;
     EXPECT_EQ(bench.problem(1), kInSRS);
+
+    // A FIFO can be opened only once per writer: "identity" writes its file from that read.
+    ScratchDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("in.fifo").c_str(), 0600), 0);
+    RunResult fifo = dir.run(
+        {"-c", "printf '%s' \"$IN\" > in.fifo & exec -a zarvo \"$ZARVO\" prove identity long none in.fifo"}, viaPipe);
+    EXPECT_EQ(fifo.status, 0);
+    EXPECT_EQ(fifo.out, kOpening + "OK\n");
+    EXPECT_EQ(dir.read("in.srs"), kInSRS);
 }
 
 // p(x) -> N(x) for an XML symbol name N.

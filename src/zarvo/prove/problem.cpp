@@ -7,6 +7,8 @@
 #include "zarvo/prove/guards.h"
 #include "zarvo/prove/shell.h"
 #include "zarvo/sys/files.h"
+#include "zarvo/sys/text_io.h"
+#include "zarvo/xml_problem.h"
 
 namespace zarvo::prove {
 
@@ -17,7 +19,13 @@ Problem::Problem(std::string file, std::vector<Encoding> encs, bool forProvers)
     : file_(std::move(file)), encs_(std::move(encs)), forProvers_(forProvers) {}
 
 const std::string& Problem::text() {
-    if (!text_) text_ = sys::readFile(file_);
+    if (!text_) {
+        sys::InputFile input(file_);
+        // An XML file too large for the XML reader is refused before it is read, as the
+        // other modes refuse it.
+        if (encoder::splitExtension(file_).second == ".xml") xml_problem::requireReadableSize(input.size(), file_);
+        text_ = input.readAll();
+    }
     return *text_;
 }
 
