@@ -34,23 +34,18 @@ struct Case {
     std::vector<std::string> problems; // what each call received
 };
 
-void check(const Case& c) {
+void checkCase(const Case& c) {
     SCOPED_TRACE(std::string(c.tool) + ": " + c.name);
-    ProverBench bench;
-    bench.dir().write("in.srs", kIn);
-    RunResult r = bench.run({"prove", c.tool, "tabbed", "none", "in.srs", "-t60"}, c.actions);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(withoutTimes(r.out), tabbed(c.command, c.answer));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(bench.calls(), c.calls);
-    for (std::size_t i = 0; i < c.problems.size() && i < bench.calls().size(); ++i) {
-        SCOPED_TRACE("call " + std::to_string(i + 1));
-        EXPECT_EQ(bench.problem(static_cast<int>(i) + 1), c.problems[i]);
-    }
     // "comp1.conf" is never removed; every other file of the request is.
-    std::vector<std::string> left = {"conf.sh", "in.srs"};
+    std::vector<std::string> left = kLeftAfterANormalEnd;
     if (std::string(c.tool) == "comb3t" || std::string(c.tool) == "combT2") left.insert(left.begin(), "comp1.conf");
-    EXPECT_EQ(bench.dir().list(), left);
+    auto bench = check({{"prove", c.tool, "tabbed", "none", "in.srs", "-t60"}, c.actions, tabbed(c.command, c.answer),
+                        "", 0, left});
+    EXPECT_EQ(bench->calls(), c.calls);
+    for (std::size_t i = 0; i < c.problems.size() && i < bench->calls().size(); ++i) {
+        SCOPED_TRACE("call " + std::to_string(i + 1));
+        EXPECT_EQ(bench->problem(static_cast<int>(i) + 1), c.problems[i]);
+    }
 }
 
 TEST(ProveCombinationsCli, TwoStages) {
@@ -70,7 +65,7 @@ TEST(ProveCombinationsCli, TwoStages) {
         {"no srs", "combT1", {.ttt2 = "YES", .brisel = "nosrs:124"}, kTTT2, "YES",
          {brisel, "2 ttt2 -c comp.conf -s COMP tmp_srsfile.srs"}, {kInSRS, kInSplit}},
     };
-    for (const Case& c : cases) check(c);
+    for (const Case& c : cases) checkCase(c);
 }
 
 TEST(ProveCombinationsCli, ThreeStages) {
@@ -101,7 +96,7 @@ TEST(ProveCombinationsCli, ThreeStages) {
         {"YES first, no srs", "comb3t", {.ttt2 = "YES YES", .brisel2 = "nosrs:124"}, kTTT2, "YES",
          {ttt2A, brisel2, ttt2}, {kInSRS, kInSRS, kInSplit}},
     };
-    for (const Case& c : cases) check(c);
+    for (const Case& c : cases) checkCase(c);
 }
 
 TEST(ProveCombinationsCli, EveryAnswerOfTheLastStage) {
@@ -128,127 +123,40 @@ TEST(ProveCombinationsCli, EveryAnswerOfTheLastStage) {
     for (const Tool& tool : tools) {
         for (const Answer& a : answers) {
             SCOPED_TRACE(std::string(tool.word) + " " + a.action);
-            ProverBench bench;
-            bench.dir().write("in.srs", kIn);
             const std::string last = std::string(tool.stage1) + a.action;
             Actions actions = {.brisel = "nosrs", .brisel2 = "nosrs"};
             (tool.ttt2 ? actions.ttt2 : actions.java) = last;
-            RunResult r = bench.run({"prove", tool.word, "tabbed", "none", "in.srs"}, actions);
-            EXPECT_EQ(r.status, 0);
-            EXPECT_EQ(withoutTimes(r.out), tabbed(tool.command, a.answer));
-            EXPECT_EQ(r.err, "");
+            const bool comp1 = std::string(tool.word) == "comb3t";
+            check({{"prove", tool.word, "tabbed", "none", "in.srs"}, actions, tabbed(tool.command, a.answer), "", 0,
+                   comp1 ? std::vector<std::string>{"comp1.conf", "conf.sh", "in.srs"} : kLeftAfterANormalEnd});
         }
     }
 }
 
-TEST(ProveCombinationsCli, SimpleReportOfAStoppedNonterminationCheck) {
-    ProverBench bench;
-    bench.dir().write("in.srs", kIn);
-    RunResult r = bench.run({"prove", "comb3", "simple", "none", "in.srs"}, {.java = "NO"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "No\n");
-    EXPECT_EQ(bench.calls().size(), 1u);
-}
-
-const std::string kOpening =
-    "Input Problem\n=============\n" + kIn + "\nTransformed Problem\n====================\n" + kInSRS + "\n";
-
-std::string longReport(const std::string& log, const std::string& answer) {
-    return kOpening + "Proof (as delivered by provers):\n===========\n" + log +
-           "\nStatistics:\n===========\nTIME:\t<t>\nANSWER:\t" + answer + "\n";
-}
-
-TEST(ProveCombinationsCli, TheRunLogOfAThreeStageRun) {
-    ProverBench bench;
-    bench.dir().write("in.srs", kIn);
-    RunResult r = bench.run({"prove", "comb3", "long", "none", "in.srs"},
-                            {.java = "YES MAYBE", .brisel2 = "remain", .remaining = kRemaining});
-    EXPECT_EQ(r.status, 0);
-    // Each stage's output between the banners, the last one's at the end.
-    EXPECT_EQ(withoutTimes(r.out), longReport(banner("AProVE starts") + "YES\njava stand-in, call 1\n" +
-                                                  banner("brisel 2015 starts") + "brisel2: a problem remains\n" +
-                                                  banner("AProVE starts") + "MAYBE\njava stand-in, call 3\n",
-                                              "MAYBE"));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(bench.dir().list(), (std::vector<std::string>{"conf.sh", "in.srs"}));
-}
-
-TEST(ProveCombinationsCli, TheRunLogOfTwoStageRuns) {
-    struct Row {
-        const char* tool;
-        Actions actions;
-        std::string log;
-        std::string answer;
+TEST(ProveCombinationsCli, SimpleAndLongReports) {
+    const std::vector<std::string> withComp1 = {"comp1.conf", "conf.sh", "in.srs"};
+    const Request requests[] = {
+        {{"prove", "comb3", "simple", "none", "in.srs"}, {.java = "NO"}, "No\n"},
+        // Each stage's output between the banners, the last one's at the end.
+        {{"prove", "comb3", "long", "none", "in.srs"},
+         {.java = "YES MAYBE", .brisel2 = "remain", .remaining = kRemaining},
+         longOutput(banner("AProVE starts") + "YES\njava stand-in, call 1\n" + banner("brisel 2015 starts") +
+                        "brisel2: a problem remains\n" + banner("AProVE starts") + "MAYBE\njava stand-in, call 3\n",
+                    "MAYBE")},
+        {{"prove", "combT1", "long", "none", "in.srs"}, {.ttt2 = "YES", .brisel = "nosrs"},
+         longOutput(banner("brisel 2015 starts") + "brisel: no result\n" + banner("TTT2 015 starts") +
+                        "YES\nttt2 stand-in, call 2\n",
+                    "YES")},
+        // Proved or stopped at the first stage: one banner.
+        {{"prove", "combA1", "long", "none", "in.srs"}, {.brisel = "proved"},
+         longOutput(banner("brisel 2015 starts") + "brisel: termination has been proved\n", "YES")},
+        {{"prove", "comb3t", "long", "none", "in.srs"}, {.ttt2 = "NO"},
+         longOutput(banner("TTT2 starts") + "NO\nttt2 stand-in, call 1\n", "NO"), "", 0, withComp1},
     };
-    const Row rows[] = {
-        {"combT1", {.ttt2 = "YES", .brisel = "nosrs"},
-         banner("brisel 2015 starts") + "brisel: no result\n" + banner("TTT2 015 starts") +
-             "YES\nttt2 stand-in, call 2\n",
-         "YES"},
-        // Proved at the first stage: one banner.
-        {"combA1", {.brisel = "proved"}, banner("brisel 2015 starts") + "brisel: termination has been proved\n", "YES"},
-        {"comb3t", {.ttt2 = "NO"}, banner("TTT2 starts") + "NO\nttt2 stand-in, call 1\n", "NO"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.tool);
-        ProverBench bench;
-        bench.dir().write("in.srs", kIn);
-        RunResult r = bench.run({"prove", row.tool, "long", "none", "in.srs"}, row.actions);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(withoutTimes(r.out), longReport(row.log, row.answer));
-        EXPECT_EQ(r.err, "");
+    for (const Request& request : requests) {
+        SCOPED_TRACE(request.args[1] + " " + request.args[2]);
+        check(request);
     }
-}
-
-TEST(ProveCombinationsCli, AMissingConfStopsAtTheFirstStage) {
-    struct Row {
-        const char* tool;
-        std::vector<std::string> left;
-    };
-    const Row rows[] = {
-        {"combA1", {"conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs", "tmp_srsfile1.srs"}},
-        // The TTT2 combinations write their strategy files before the check.
-        {"combT1", {"comp.conf", "conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs", "tmp_srsfile1.srs"}},
-        {"comb3", {"conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs"}},
-        {"comb3t", {"comp.conf", "comp1.conf", "conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs"}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.tool);
-        ScratchDir dir;
-        dir.write("in.srs", kIn);
-        RunResult r = dir.run({"prove", row.tool, "long", "none", "in.srs", "-t60"});
-        EXPECT_EQ(r.status, 1);
-        // The long opening, the notices, and no report.
-        EXPECT_EQ(r.out, kOpening + zarvo::testing::confNotices(dir));
-        EXPECT_EQ(r.err, "zarvo: STOPPED!\n");
-        EXPECT_EQ(dir.list(), row.left);
-    }
-}
-
-TEST(ProveCombinationsCli, ATimeLimitThatIsNotANumber) {
-    ProverBench bench;
-    bench.dir().write("in.srs", kIn);
-    RunResult r = bench.run({"prove", "combT2", "simple", "none", "in.srs", "-tabc"}, {});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "zarvo: invalid time limit \"abc\": not a whole number of seconds\n");
-    EXPECT_EQ(bench.dir().list(),
-              (std::vector<std::string>{"conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs"}));
-    EXPECT_TRUE(bench.calls().empty());
-}
-
-// Waits for a real limit: the nontermination check gets a quarter of 4 seconds, and the
-// time it used is carried into the report of the last stage.
-TEST(ProveCombinationsCli, AnExpiredNonterminationCheckGoesOnAndItsTimeIsCarried) {
-    ProverBench bench;
-    bench.dir().write("in.srs", kIn);
-    RunResult r = bench.run({"prove", "comb3", "tabbed", "none", "in.srs", "-t4"},
-                            {.java = "sleep YES", .brisel2 = "nosrs"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(withoutTimes(r.out), tabbed(kAprove, "YES"));
-    ASSERT_EQ(zarvo::testing::timesOf(r.out).size(), 1u);
-    EXPECT_GE(zarvo::testing::timesOf(r.out)[0], 1.0);
-    EXPECT_EQ(bench.calls().size(), 3u);
 }
 
 }  // namespace

@@ -1,7 +1,21 @@
 #include "stand_ins.h"
 
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <spawn.h>
 #include <sstream>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace zarvo::testing {
 
@@ -11,12 +25,124 @@ void installConf(const ScratchDir& dir) { dir.write("conf.sh", standInConf()); }
 
 ProverBench::ProverBench() { installConf(dir_); }
 
-RunResult ProverBench::run(const std::vector<std::string>& args, const Actions& actions) const {
+RunOptions ProverBench::options(const Actions& actions) const {
     RunOptions options;
     options.env = {{"ZARVO_FAKE_RECORD", record_.path()},  {"ZARVO_FAKE_JAVA", actions.java},
                    {"ZARVO_FAKE_TTT2", actions.ttt2},       {"ZARVO_FAKE_BRISEL", actions.brisel},
                    {"ZARVO_FAKE_BRISEL2", actions.brisel2}, {"ZARVO_FAKE_REMAINING", actions.remaining}};
-    return dir_.run(args, options);
+    return options;
+}
+
+RunResult ProverBench::run(const std::vector<std::string>& args, const Actions& actions) const {
+    return dir_.run(args, options(actions));
+}
+
+RunResult ProverBench::run(const std::vector<std::string>& args, const Actions& actions, RunOptions given) const {
+    RunOptions all = options(actions);
+    all.program = given.program;
+    all.argv0 = given.argv0;
+    all.env.insert(all.env.end(), given.env.begin(), given.env.end());
+    return dir_.run(args, all);
+}
+
+std::unique_ptr<Started> ProverBench::start(const std::vector<std::string>& args, const Actions& actions) const {
+    const RunOptions opts = options(actions);
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) envStrings.push_back(*e);
+    for (const auto& [k, v] : opts.env) envStrings.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& s : envStrings) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argvStrings{"zarvo"};
+    argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& s : argvStrings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    const std::string out = record_.file("out");
+    const std::string err = record_.file("err");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&files, dir_.path().c_str());
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+    pid_t pid;
+    const int rc = posix_spawn(&pid, ZARVO_BINARY, &files, &attr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) throw std::runtime_error(std::string("cannot start zarvo: ") + std::strerror(rc));
+    return std::make_unique<Started>(pid, out, err);
+}
+
+bool ProverBench::waitForCalls(std::size_t n) const {
+    for (int i = 0; i < 2000; ++i) {
+        if (pids().size() >= n) return true;
+        ::usleep(10'000);
+    }
+    return false;
+}
+
+std::vector<pid_t> ProverBench::pids() const {
+    std::vector<pid_t> found;
+    if (!record_.has("pids")) return found;
+    std::istringstream in(record_.read("pids"));
+    for (long pid; in >> pid;) found.push_back(static_cast<pid_t>(pid));
+    return found;
+}
+
+Started::~Started() {
+    if (done_) return;
+    ::kill(-pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+}
+
+Started::End Started::wait(int seconds) {
+    End end;
+    int status = 0;
+    rusage usage{};
+    for (int i = 0; i < seconds * 100; ++i) {
+        const pid_t got = ::wait4(pid_, &status, WNOHANG, &usage);
+        if (got == pid_) {
+            done_ = true;
+            break;
+        }
+        ::usleep(10'000);
+    }
+    if (!done_) {
+        ::kill(-pid_, SIGKILL);
+        ::wait4(pid_, &status, 0, &usage);
+        done_ = true;
+        end.result.status = -1;
+    } else {
+        end.result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    end.peakKiB = usage.ru_maxrss;
+    std::ifstream o(out_), e(err_);
+    std::stringstream os, es;
+    os << o.rdbuf();
+    es << e.rdbuf();
+    end.result.out = os.str();
+    end.result.err = es.str();
+    return end;
+}
+
+std::vector<pid_t> processesIn(const std::string& dir) {
+    const fs::path wanted = fs::canonical(dir);
+    std::vector<pid_t> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code linkError;
+        const fs::path cwd = fs::read_symlink(entry.path() / "cwd", linkError);
+        if (!linkError && cwd == wanted) found.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return found;
 }
 
 std::vector<std::string> ProverBench::calls() const {
@@ -77,6 +203,22 @@ std::vector<double> timesOf(const std::string& text) {
 
 std::string tabbed(const std::string& command, const std::string& answer) {
     return "COMMAND: \t" + command + "\tANSWER:\t" + answer + "\tTIME:\t<t>\n";
+}
+
+std::string longOutput(const std::string& log, const std::string& answer) {
+    return kOpening + "Proof (as delivered by provers):\n===========\n" + log +
+           "\nStatistics:\n===========\nTIME:\t<t>\nANSWER:\t" + answer + "\n";
+}
+
+std::unique_ptr<ProverBench> check(const Request& request) {
+    auto bench = std::make_unique<ProverBench>();
+    bench->dir().write("in.srs", kIn);
+    RunResult r = bench->run(request.args, request.actions);
+    EXPECT_EQ(r.status, request.status);
+    EXPECT_EQ(withoutTimes(r.out), request.out);
+    EXPECT_EQ(r.err, request.err);
+    EXPECT_EQ(bench->dir().list(), request.left);
+    return bench;
 }
 
 std::string confNotices(const ScratchDir& dir) {

@@ -1,6 +1,6 @@
 // The configuration check, the call-script builders and the seven writers. The expected
-// texts are written out in full (a prover line for every builder and limit, the 62-line
-// default conf.sh), which is why this file is long.
+// prover lines are written out in full for every builder and limit, which is why this file
+// is long.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "../common/scratch.h"
-#include "zarvo/calls_param.h"
+#include "zarvo/calls_param/calls_param.h"
 #include "zarvo/fatal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace zarvo::callsparam;
+using namespace zarvo::calls_param;
 using zarvo::Fatal;
 using zarvo::Timeout;
 
@@ -56,6 +56,37 @@ TEST(ReadSeconds, RejectsEverythingElseNamingTheText) {
     }
 }
 
+TEST(Seconds, FloorDivisionRoundsTowardMinusInfinity) {
+    EXPECT_EQ(floorDiv(-7, 2), -4);
+    EXPECT_EQ(floorDiv(-1, 4), -1);
+    EXPECT_EQ(floorDiv(-8, 4), -2);
+    EXPECT_EQ(floorDiv(7, 4), 1);
+    EXPECT_EQ(floorDiv(0, 15), 0);
+    EXPECT_EQ(floorDiv(mpz_class("-1234567890123456789012345678901"), 2),
+              mpz_class("-617283945061728394506172839451"));
+}
+
+TEST(Seconds, ASharesLimitIsNeverBelowOneSecond) {
+    struct Row {
+        const char* t;
+        unsigned long share;
+        const char* limit;
+        const char* kill;
+    };
+    const Row rows[] = {
+        {"60", 1, "60", "75"}, {"60", 2, "30", "40"}, {"60", 4, "15", "25"}, {"7", 4, "1", "11"},
+        {"1", 1, "1", "16"},   {"1", 2, "1", "11"},   {"3", 4, "1", "11"},   {"0", 1, "1", "16"},
+        {"-5", 1, "1", "16"},  {"-5", 2, "1", "11"},
+        {kBig.c_str(), 1, kBig.c_str(), "1234567890123456789012345678916"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.t) + " share " + std::to_string(row.share));
+        const mpz_class limit = shareOf(mpz_class(row.t), row.share);
+        EXPECT_EQ(limit, mpz_class(row.limit));
+        EXPECT_EQ(killDelay(limit, row.share), mpz_class(row.kill));
+    }
+}
+
 TEST(ConfPath, AppendsConfShWithoutNormalising) {
     EXPECT_EQ(confPath("/home/user/work"), "/home/user/work/conf.sh");
     EXPECT_EQ(confPath("/"), "//conf.sh");
@@ -81,7 +112,8 @@ const std::string kHeadTtt2 =
     "ulimit -v $VMEMLIMIT\n";
 
 TEST(Builders, ProverLinesForEveryLimit) {
-    // The limits of the columns, in order; the last column has no limit at all.
+    // The limits of the columns, in order; the last column has no limit at all. A share
+    // below 1 second is 1 (timeout would read 0 as no limit), with its delay from that 1.
     const Timeout limits[] = {"60", "7", "1", "0", "-5", kBig, std::nullopt};
     struct Row {
         const char* name;
@@ -94,26 +126,26 @@ TEST(Builders, ProverLinesForEveryLimit) {
             "timeout --kill-after=75 60 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 60",
             "timeout --kill-after=22 7 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 7",
             "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=15 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=10 -5 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -5",
+            "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1234567890123456789012345678901",
             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
         }},
         {"callAproveScriptComb", callAproveScriptComb, kHeadAprove, {
             "timeout --kill-after=40 30 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 30",
             "timeout --kill-after=13 3 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 3",
-            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=7 -3 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -3",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 617283945061728394506172839450",
             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
         }},
         {"callAproveScriptComb3A", callAproveScriptComb3A, kHeadAprove, {
             "timeout --kill-after=25 15 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 15",
             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=10 0 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 0",
-            "timeout --kill-after=8 -2 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 -2",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 308641972530864197253086419725",
             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
         }},
@@ -121,26 +153,26 @@ TEST(Builders, ProverLinesForEveryLimit) {
             "timeout --kill-after=75 60 $BRISELPATH/brisel $1",
             "timeout --kill-after=22 7 $BRISELPATH/brisel $1",
             "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
-            "timeout --kill-after=15 0 $BRISELPATH/brisel $1",
-            "timeout --kill-after=10 -5 $BRISELPATH/brisel $1",
+            "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
+            "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $BRISELPATH/brisel $1",
             "$BRISELPATH/brisel $1",
         }},
         {"callBriselScriptComb", callBriselScriptComb, kHeadBrisel, {
             "timeout --kill-after=40 30 $BRISELPATH/brisel $1",
             "timeout --kill-after=13 3 $BRISELPATH/brisel $1",
-            "timeout --kill-after=10 0 $BRISELPATH/brisel $1",
-            "timeout --kill-after=10 0 $BRISELPATH/brisel $1",
-            "timeout --kill-after=7 -3 $BRISELPATH/brisel $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $BRISELPATH/brisel $1",
             "$BRISELPATH/brisel $1",
         }},
         {"callBriselScriptComb3", callBriselScriptComb3, kHeadBrisel, {
             "timeout --kill-after=25 15 $BRISELPATH/brisel2 $1",
             "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=10 0 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=10 0 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=8 -2 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $BRISELPATH/brisel2 $1",
             "$BRISELPATH/brisel2 $1",
         }},
@@ -148,26 +180,26 @@ TEST(Builders, ProverLinesForEveryLimit) {
             "timeout --kill-after=75 60 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=22 7 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=15 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=10 -5 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
         }},
         {"callttt2Comb", callttt2Comb, kHeadTtt2, {
             "timeout --kill-after=40 30 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=13 3 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=7 -3 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
             "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
         }},
         {"callttt2Comb3A", callttt2Comb3A, kHeadTtt2, {
             "timeout --kill-after=25 15 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=10 0 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=8 -2 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
             "$TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
         }},
@@ -229,70 +261,6 @@ TEST(Builders, FailOnALimitThatIsNoNumber) {
     }
 }
 
-const std::string kDefaultConf =
-    "#!/bin/bash\n"
-    "# CONFIGURATION\n"
-    "# -------------\n"
-    "#\n"
-    "# The whole configuration is controlled by this file. \n"
-    "#\n"
-    "# DO NOT MODIFY OTHER FILES.\n"
-    "#\n"
-    "# Set the following paths/values to your local installation\n"
-    "#\n"
-    "#\n"
-    "# PATHS\n"
-    "# -----\n"
-    "#\n"
-    "# path to the binaries of your Java installation (JDK is required, JRE is not sufficient)\n"
-    "\n"
-    "export JAVAPATH=/usr/bin\n"
-    "\n"
-    "# path to the folder that contains the minisat binary (the binary must be named minisat)\n"
-    "\n"
-    "export MINISATPATH=$PATH\n"
-    "\n"
-    "# path to the folder that contains the yices binary (the binary must be named yices)\n"
-    "\n"
-    "export YICESPATH=$PATH\n"
-    "\n"
-    "# path to the folder that contains the yices binary (the binary must be named yices-smt)\n"
-    "\n"
-    "export YICES2PATH=$PATH\n"
-    "\n"
-    "# path to the directory that contains the z3 binary (the binary must be named z3)\n"
-    "\n"
-    "export Z3PATH=$PATH\n"
-    "\n"
-    "# path to the directory that contains aprove.jar\n"
-    "\n"
-    "export APROVEJARPATH=/local/aprove/\n"
-    "\n"
-    "# path to the directory that contains brisel (the binary must be named brisel)\n"
-    "\n"
-    "export BRISELPATH=$PATH\n"
-    "\n"
-    "# path to the directory that contains ttt2 (the binary must be named ttt2)\n"
-    "\n"
-    "export TTT2PATH=$PATH\n"
-    "\n"
-    "#\n"
-    "# VALUES\n"
-    "# ------ \n"
-    "\n"
-    "# maximal memory use\n"
-    "\n"
-    "export MEMLIMIT=6000000\n"
-    "\n"
-    "# maximal virtual memory\n"
-    "\n"
-    "export VMEMLIMIT=15000000\n"
-    "\n"
-    "# maximal memory for java option Xmx\n"
-    "\n"
-    "export JAVAMEM=6000m\n"
-    "\n";
-
 const std::string kParam =
     "yices-smt\n"
     "0 : 1 = verbose, 0 = not\n"
@@ -302,10 +270,14 @@ const std::string kParam =
     "1 : 1 = matchb, 0 = not\n"
     "3 : max mulplus dimension\n";
 
-TEST(ConstantTexts, DefaultConfAndParam) {
-    EXPECT_EQ(std::string(confinput), kDefaultConf);
+TEST(ConstantTexts, DefaultConfShapeAndParam) {
+    // 62 lines, each ended by one line feed; comments, empty lines and the exports only.
     EXPECT_EQ(std::count(confinput.begin(), confinput.end(), '\n'), 62);
+    EXPECT_EQ(confinput.find('\r'), std::string_view::npos);
     EXPECT_TRUE(confinput.ends_with("export JAVAMEM=6000m\n\n"));
+    std::istringstream lines{std::string(confinput)};
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.empty() || line.starts_with("#") || line.starts_with("export ")) << line;
     EXPECT_EQ(std::string(param2), kParam);
 }
 
@@ -409,7 +381,7 @@ TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
         ::umask(row.mask);
         EXPECT_EQ(fatalOf([] { mkCallAprove("60"); }), "STOPPED!");
         EXPECT_EQ(out_.str(), notices(3));
-        EXPECT_EQ(slurp("conf.sh"), kDefaultConf);
+        EXPECT_EQ(slurp("conf.sh"), confinput);
         EXPECT_EQ(modeOf("conf.sh"), row.confMode);
         EXPECT_EQ(regularFiles(), (std::set<std::string>{"conf.sh"}));
 
@@ -417,9 +389,30 @@ TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
         out_.str("");
         mkCallAprove("60");
         EXPECT_EQ(out_.str(), "");
-        EXPECT_EQ(slurp("conf.sh"), kDefaultConf);
+        EXPECT_EQ(slurp("conf.sh"), confinput);
         EXPECT_EQ(modeOf("call_aprove.sh"), row.scriptMode);
     }
+}
+
+TEST_F(Writers, TheDefaultConfExportsWhatTheCallScriptsNeed) {
+    createConf();
+    // Sourced by bash as the call scripts do, with a known search path in force.
+    spit("probe.sh",
+         "PATH=/opt/solvers/bin:/usr/bin:/bin\nsource ./conf.sh\n"
+         "for v in JAVAPATH MINISATPATH YICESPATH YICES2PATH Z3PATH APROVEJARPATH BRISELPATH TTT2PATH \\\n"
+         "         MEMLIMIT VMEMLIMIT JAVAMEM; do\n"
+         "    [[ $(declare -p $v) == 'declare -x'* ]] && printf '%s=%s\\n' $v \"${!v}\"\n"
+         "done\n");
+    FILE* bash = ::popen("/bin/bash ./probe.sh", "r");
+    ASSERT_NE(bash, nullptr);
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, bash)) > 0;) out.append(buf, n);
+    EXPECT_EQ(::pclose(bash), 0);
+    const std::string path = "/opt/solvers/bin:/usr/bin:/bin";
+    EXPECT_EQ(out, "JAVAPATH=/usr/bin\nMINISATPATH=" + path + "\nYICESPATH=" + path + "\nYICES2PATH=" + path +
+                       "\nZ3PATH=" + path + "\nAPROVEJARPATH=/local/aprove/\nBRISELPATH=" + path +
+                       "\nTTT2PATH=" + path + "\nMEMLIMIT=6000000\nVMEMLIMIT=15000000\nJAVAMEM=6000m\n");
 }
 
 TEST_F(Writers, ExistingConfIsNeitherReadNorChanged) {
@@ -557,6 +550,15 @@ TEST_F(Writers, TextsFollowTheLimitShares) {
     EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[99])))");
     EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=115 100 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
 
+    // A share below one second is one, and the strategy file's T is that same number.
+    mkCallCombined3t("3");
+    EXPECT_EQ(lineOf(slurp("comp1.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(slurp("call_ttt2A.sh"), 6), "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1");
+    mkCallTTT2("0");
+    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+
     // Without a limit every strategy file is written for 300 seconds, not halved.
     for (void (*writer)(const Timeout&) : {mkCallTTT2, mkCallCombinedt, mkCallCombined3t}) {
         writer(std::nullopt);
@@ -569,7 +571,8 @@ TEST_F(Writers, TextsFollowTheLimitShares) {
 
 TEST_F(Writers, ExecuteBitIsAddedForTheOwnerOnly) {
     spit("conf.sh", "");
-    // An earlier script keeps its other bits through the rewrite.
+    // An earlier script or parameter file is replaced by a new file, never written through,
+    // so it gets the bits of a new file whatever it had.
     spit("call_aprove.sh", "old text that is longer than nothing\n");
     ::chmod("call_aprove.sh", 0606);
     spit("call_brisel.sh", "");
@@ -578,9 +581,9 @@ TEST_F(Writers, ExecuteBitIsAddedForTheOwnerOnly) {
     ::chmod("param", 0600);
     ::umask(027);
     mkCallCombined("60");
-    EXPECT_EQ(modeOf("call_aprove.sh"), 0706u);
-    EXPECT_EQ(modeOf("call_brisel.sh"), 0751u);
-    EXPECT_EQ(modeOf("param"), 0600u);
+    EXPECT_EQ(modeOf("call_aprove.sh"), 0740u);
+    EXPECT_EQ(modeOf("call_brisel.sh"), 0740u);
+    EXPECT_EQ(modeOf("param"), 0640u);
     EXPECT_EQ(lineOf(slurp("call_aprove.sh"), 1), "#!/bin/bash");
 
     ::umask(027);

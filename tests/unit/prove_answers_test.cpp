@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace zarvo::proveparam;
+using namespace zarvo::prove;
 using Lines = std::vector<std::string>;
 
 TEST(ProveAnswers, SplitLinesCutsAtLineFeedsOnly) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace zarvo::proveparam;
+using namespace zarvo::prove;
 using zarvo::encoding::Encoding;
 using zarvo::testing::banner;
 using zarvo::testing::InScratchDir;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace zarvo::proveparam;
+using namespace zarvo::prove;
 using zarvo::testing::InScratchDir;
 namespace fs = std::filesystem;
 

@@ -9,12 +9,13 @@
 
 #include "../common/scratch.h"
 #include "../common/stand_in.h"
-#include "zarvo/calls_param.h"
+#include "zarvo/calls_param/calls_param.h"
+#include "zarvo/prove/combinations.h"
 #include "zarvo/prove/runs.h"
 
 namespace {
 
-using namespace zarvo::proveparam;
+using namespace zarvo::prove;
 using zarvo::testing::InScratchDir;
 namespace fs = std::filesystem;
 
@@ -102,8 +103,8 @@ void expectCarried(const std::string& report) {
 }
 
 TEST_F(ProveRunFunctions, LaterStagesAddTheCarriedTimeExactly) {
-    zarvo::callsparam::mkCallCombined3t(std::nullopt);  // call_brisel.sh, call_ttt2.sh
-    zarvo::callsparam::mkCallCombined3(std::nullopt);   // call_aprove.sh
+    zarvo::calls_param::mkCallCombined3t(std::nullopt);  // call_brisel.sh, call_ttt2.sh
+    zarvo::calls_param::mkCallCombined3(std::nullopt);   // call_aprove.sh
     const OUTPUTOPT t = OUTPUTOPT::TABBED;
     const std::string f = "tmp_srsfile.srs";
     act("JAVA", "MAYBE MAYBE");
@@ -127,7 +128,7 @@ TEST_F(ProveRunFunctions, LaterStagesAddTheCarriedTimeExactly) {
 }
 
 TEST_F(ProveRunFunctions, AMiddleStageHandsOnItsOwnProblemAndTheSum) {
-    zarvo::callsparam::mkCallCombined3t(std::nullopt);
+    zarvo::calls_param::mkCallCombined3t(std::nullopt);
     act("BRISEL2", "nosrs");
     act("TTT2", "NO");
     const std::string report =

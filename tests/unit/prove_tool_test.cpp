@@ -5,33 +5,47 @@
 
 namespace {
 
-using namespace zarvo::proveparam;
+using namespace zarvo::prove;
 
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+template <class Alternative>
+bool is(const TOOL& tool) {
+    return std::holds_alternative<Alternative>(tool);
+}
 
 TEST(ProveWords, ReadTool) {
     struct Row {
         const char* word;
-        std::size_t alternative;  // index into TOOL, or kNone
+        bool (*expected)(const TOOL&);  // nullptr: no tool
     };
     const Row rows[] = {
-        {"aprove", 0},     {"brisel", 1},     {"combA1", 2},  {"combined", 2},
-        {"identity", 8},   {"combA2", 9},     {"comb3", 9},   {"ttt2", 11},
-        {"combT1", 12},    {"combinedt", 12}, {"combT2", 13}, {"comb3t", 13},
+        {"aprove", is<APROVE>},       {"brisel", is<BRISEL>},         {"combA1", is<COMBINED>},
+        {"combined", is<COMBINED>},   {"identity", is<IDENTITY>},     {"combA2", is<COMB3>},
+        {"comb3", is<COMB3>},         {"ttt2", is<TTT2>},             {"combT1", is<COMBINEDT>},
+        {"combinedt", is<COMBINEDT>}, {"combT2", is<COMB3T>},         {"comb3t", is<COMB3T>},
         // No upper-case forms, no other spellings, no stage alternatives.
-        {"APROVE", kNone}, {"Aprove", kNone}, {"TTT2", kNone}, {"comba1", kNone},
-        {"Identity", kNone}, {"snd", kNone},  {"", kNone},     {"aprove ", kNone},
+        {"APROVE", nullptr},          {"Aprove", nullptr},            {"TTT2", nullptr},
+        {"comba1", nullptr},          {"Identity", nullptr},          {"snd", nullptr},
+        {"", nullptr},                {"aprove ", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.word);
         std::optional<TOOL> tool = readTool(row.word);
-        if (row.alternative == kNone) {
+        if (!row.expected) {
             EXPECT_FALSE(tool.has_value());
         } else {
             ASSERT_TRUE(tool.has_value());
-            EXPECT_EQ(tool->index(), row.alternative);
+            EXPECT_TRUE(row.expected(*tool));
         }
     }
+}
+
+TEST(ProveWords, CarriedTime) {
+    const Duration d{1'500'000'000'001};
+    for (const TOOL& stage :
+         {TOOL{SND{d}}, TOOL{SNDT{d}}, TOOL{THIRDT{d}}, TOOL{TSNDT{d}}, TOOL{THIRD{d}}, TOOL{TSND{d}}})
+        EXPECT_EQ(carriedOf(stage), d);
+    for (const TOOL& first : {TOOL{APROVE{}}, TOOL{COMBINED{}}, TOOL{IDENTITY{}}, TOOL{COMB3T{}}})
+        EXPECT_EQ(carriedOf(first), Duration::zero());
 }
 
 TEST(ProveWords, GetOutputOpt) {
@@ -67,7 +81,7 @@ TEST(ProveWords, BannerOfEveryTool) {
         {COMB3T{}, "TTT2 starts"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.tool.index());
+        SCOPED_TRACE(row.banner);
         EXPECT_EQ(thetool(row.tool), row.banner);
     }
     EXPECT_THROW(thetool(IDENTITY{}), zarvo::Fatal);

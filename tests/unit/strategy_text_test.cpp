@@ -1,20 +1,20 @@
-// The strategy text checked against its known figures: size, line shapes, definitions
-// and the place and value of every time-dependent limit.
+// The strategy text: the default budget's text byte for byte against its golden file, and
+// the place and value of every time-dependent limit for other budgets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
-#include <optional>
-#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "zarvo/strategy_text.h"
+#include "../common/scratch.h"
+#include "zarvo/calls_param/strategy_text.h"
 
 namespace {
 
-using zarvo::callsparam::compconf;
-using zarvo::callsparam::floorDiv;
+using zarvo::calls_param::compconf;
 
 // The lines of a text in which every line ends with a line feed.
 std::vector<std::string> linesOf(const std::string& text) {
@@ -26,29 +26,10 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// Line numbers (from 1) of the lines that satisfy the predicate.
-template <typename Pred>
-std::vector<int> linesWhere(const std::vector<std::string>& lines, Pred pred) {
-    std::vector<int> numbers;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (pred(lines[i])) numbers.push_back(static_cast<int>(i) + 1);
-    return numbers;
-}
-
 std::vector<int> range(int from, int to) {
     std::vector<int> r;
     for (int i = from; i <= to; ++i) r.push_back(i);
     return r;
-}
-
-// The name a definition line begins with: capitals, digits and underscores, then "=" with
-// or without blanks before it; nothing when the line begins no definition.
-std::optional<std::string> definedName(const std::string& line) {
-    const std::size_t end = line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
-    if (end == 0 || end == std::string::npos) return std::nullopt;
-    const std::size_t eq = line.find_first_not_of(' ', end);
-    if (eq == std::string::npos || line[eq] != '=') return std::nullopt;
-    return line.substr(0, end);
 }
 
 // Where the time-dependent limits stand: per line, the kinds in their order on the line
@@ -87,93 +68,12 @@ std::vector<std::string> bracketed(const std::string& line) {
     return found;
 }
 
-TEST(StrategyText, SizeAndEndForTheDefaultBudget) {
-    const std::string text = compconf(300);
-    EXPECT_EQ(text.size(), 14160u);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 401);
-    EXPECT_TRUE(text.ends_with("])))\n\n"));
-    // With every number a single digit, the fixed text shows: 14,006 bytes plus 61 holes.
-    EXPECT_EQ(compconf(1).size(), 14006u + 61u);
-    EXPECT_EQ(compconf(300), compconf(mpz_class("300")));
-}
-
-TEST(StrategyText, LiteralLinesForTheDefaultBudget) {
-    const std::vector<std::string> lines = linesOf(compconf(300));
-    ASSERT_EQ(lines.size(), 401u);
-    const std::map<int, std::string> expected = {
-        {1, "# designed for the 2011 competition"},
-        {2, "PRETRS = ((\\"},
-        {51, " )*[50])"},
-        {66, "  matrix -dim 1 -ib 4 -ob 5[20]|| \\"},
-        {90, " (matrix -dp -dim 3 -ib 1 -ob 2[150] | matrix -dp -dim 3 -ib 2 -ob 3)[299] || \\"},
-        {104, " ((bounds -dp -rfc -qc[100] | bounds -dp -rfc -all -qc)[150] || bounds -dp -qc[150]) || "},
-        {117, " fail)}restore?)[299])*)"},
-        {118, "SRS = ((PRESRS;(MAINSRS[299] || REV;MAINSRS[299])) || (sleep -t 20?;LABSRS))"},
-        {241, "#CeTA does currently not support \"optimization of bounds\""},
-        {323, ")[7]*;(rt -inv -force;SN)!)[299]"},
-        {336, " then (var | con | (if srs then (SRS[299]) else (TRS[50] | HYDRA))) \\"},
-        {339, "COMPLEXITY = COMPLEXITY"},
-        {384, " matrix -cp -mul -dim 3 -ib 3 -ob 3 || \\"},
-        {390, "CP1 = ((LINEARC)*) "},
-        {399, " then ((sleep -t 50?;rlab;TRSCERT[299])! || (TRSCERT[299])! || (REV;SNTRSCERT[299])! ) \\"},
-        {400, " else (TRSCERT[299])))"},
-        {401, ""},
-    };
-    for (const auto& [n, line] : expected) {
-        SCOPED_TRACE("line " + std::to_string(n));
-        EXPECT_EQ(lines[n - 1], line);
-    }
-}
-
-TEST(StrategyText, CharactersAndLineShapes) {
-    const std::string text = compconf(300);
-    for (char c : text) {
-        ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << "byte " << int(static_cast<unsigned char>(c));
-    }
-    const std::vector<std::string> lines = linesOf(text);
-    auto isComment = [](const std::string& l) { return l.starts_with("#"); };
-    auto endsInBackslash = [](const std::string& l) { return l.ends_with("\\"); };
-
-    EXPECT_EQ(linesWhere(lines, isComment),
-              (std::vector<int>{1, 120, 121, 198, 199, 200, 201, 208, 241, 245, 246, 247, 248, 299, 334, 338, 397}));
-    EXPECT_EQ(linesWhere(lines, [](const std::string& l) { return l.empty(); }),
-              (std::vector<int>{61, 63, 119, 207, 277, 298, 328, 396, 401}));
-    EXPECT_EQ(linesWhere(lines, endsInBackslash).size(), 317u);
-    EXPECT_EQ(linesWhere(lines, [&](const std::string& l) { return isComment(l) && endsInBackslash(l); }),
-              (std::vector<int>{199, 200, 201, 248}));
-    EXPECT_EQ(linesWhere(lines, [](const std::string& l) { return l.starts_with(" "); }).size(), 308u);
-    EXPECT_EQ(linesWhere(lines, [](const std::string& l) { return l.ends_with(" "); }),
-              (std::vector<int>{97, 102, 104, 109, 390}));
-    EXPECT_EQ(linesWhere(lines, [](const std::string& l) { return l.find('"') != std::string::npos; }),
-              (std::vector<int>{241}));
-    EXPECT_EQ(std::count(lines[240].begin(), lines[240].end(), '"'), 2);
-}
-
-TEST(StrategyText, DefinitionsAndContinuations) {
-    const std::vector<std::string> lines = linesOf(compconf(300));
-    std::vector<std::string> names;
-    bool continues = false;  // the previous definition line ended with a backslash
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + line);
-        if (line.empty() || line.starts_with("#")) {
-            EXPECT_FALSE(continues) << "a definition is cut by an empty or comment line";
-            continue;
-        }
-        if (!continues) {
-            const std::optional<std::string> name = definedName(line);
-            ASSERT_TRUE(name) << "a line outside any definition";
-            names.push_back(*name);
-        }
-        continues = line.ends_with("\\");
-    }
-    EXPECT_FALSE(continues);
-    EXPECT_EQ(names.size(), 62u);
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 58u);
-    for (const char* twice : {"COMPLEXITY", "CP1", "CP2", "CP3"}) {
-        SCOPED_TRACE(twice);
-        EXPECT_EQ(std::count(names.begin(), names.end(), twice), 2);
-    }
+TEST(StrategyText, TheDefaultBudgetsTextIsTheGoldenFile) {
+    std::ifstream in(zarvo::testing::sourceDir() + "/tests/unit/golden/comp-300.conf", std::ios::binary);
+    ASSERT_TRUE(in) << "golden file missing";
+    std::ostringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(compconf(300), golden.str());
 }
 
 TEST(StrategyText, HolesStandWhereTheLimitsAre) {
@@ -241,16 +141,6 @@ TEST(StrategyText, HoleValuesFollowFloorDivision) {
             EXPECT_EQ(holeValues, expected);
         }
     }
-}
-
-TEST(StrategyText, FloorDivisionRoundsTowardMinusInfinity) {
-    EXPECT_EQ(floorDiv(-7, 2), -4);
-    EXPECT_EQ(floorDiv(-1, 4), -1);
-    EXPECT_EQ(floorDiv(-8, 4), -2);
-    EXPECT_EQ(floorDiv(7, 4), 1);
-    EXPECT_EQ(floorDiv(0, 15), 0);
-    EXPECT_EQ(floorDiv(mpz_class("-1234567890123456789012345678901"), 2),
-              mpz_class("-617283945061728394506172839451"));
 }
 
 }  // namespace

@@ -41,4 +41,61 @@ TEST_F(SysFiles, MoveFileAcrossFileSystemsCopies) {
     fs::remove_all(tmpl, ec);
 }
 
+TEST_F(SysFiles, NamesAreNeverFollowedThroughLinks) {
+    using namespace zarvo::sys;
+    put("target", "precious");
+    fs::create_directory("dir");
+    // removeEntry takes any non-directory, a link and never its target.
+    fs::create_symlink("target", "link");
+    fs::create_symlink("nowhere", "dangling");
+    for (const char* name : {"link", "dangling"}) {
+        removeEntry(name);
+        EXPECT_FALSE(fs::is_symlink(name)) << name;
+    }
+    removeEntry("dir");
+    removeEntry("absent");
+    EXPECT_TRUE(fs::is_directory("dir"));
+    EXPECT_EQ(get("target"), "precious");
+
+    // A new file is created only where nothing stands.
+    fs::create_symlink("elsewhere", "planted");
+    EXPECT_THROW(writeNewFile("planted", "text"), zarvo::Fatal);
+    EXPECT_FALSE(has("elsewhere"));
+    EXPECT_THROW(writeNewFile("target", "text"), zarvo::Fatal);
+    EXPECT_EQ(get("target"), "precious");
+    try {
+        writeNewFile("dir", "text");
+        ADD_FAILURE() << "wrote over a directory";
+    } catch (const zarvo::Fatal& e) {
+        EXPECT_EQ(e.message(), "cannot create dir: Is a directory");
+    }
+    writeNewFile("fresh", "text", true);
+    EXPECT_EQ(get("fresh"), "text");
+    EXPECT_NE(fs::status("fresh").permissions() & fs::perms::owner_exec, fs::perms::none);
+
+    // Appending refuses a link; replacing puts a file in the link's place.
+    EXPECT_THROW(appendNoFollow("planted", "more"), zarvo::Fatal);
+    fs::create_symlink("target", "replaced");
+    replaceFile("replaced", "new text");
+    EXPECT_FALSE(fs::is_symlink("replaced"));
+    EXPECT_EQ(get("replaced"), "new text");
+    EXPECT_EQ(get("target"), "precious");
+    EXPECT_TRUE(isDanglingLink("planted"));
+    EXPECT_FALSE(isDanglingLink("replaced"));
+}
+
+TEST_F(SysFiles, ReadPrefixReadsOnlyWhatIsAsked) {
+    using zarvo::sys::readPrefix;
+    put("lines", "first\r\nsecond\n");
+    put("empty", "");
+    fs::create_directory("dir");
+    EXPECT_EQ(readPrefix("lines", 0, true)->text, "first\r");
+    EXPECT_EQ(readPrefix("lines", 3, false)->text, "fir");
+    EXPECT_FALSE(readPrefix("lines", 3, false)->empty);
+    EXPECT_TRUE(readPrefix("empty", 0, true)->empty);
+    EXPECT_EQ(readPrefix("empty", 0, true)->text, "");
+    EXPECT_FALSE(readPrefix("dir", 3, false));
+    EXPECT_FALSE(readPrefix("absent", 3, false));
+}
+
 }  // namespace

@@ -31,8 +31,8 @@ void proveMode(const std::vector<std::string>& args) {
     }
     const std::vector<std::string> words(args.begin() + 3, args.begin() + static_cast<std::ptrdiff_t>(wordsEnd));
 
-    std::optional<proveparam::TOOL> tool = proveparam::readTool(args[1]);
-    std::optional<proveparam::OUTPUTOPT> opt = proveparam::getOutputOpt(args[2]);
+    std::optional<prove::TOOL> tool = prove::readTool(args[1]);
+    std::optional<prove::OUTPUTOPT> opt = prove::getOutputOpt(args[2]);
     std::optional<std::vector<encoding::Encoding>> encs = encoding::getEncodings(words);
     const bool inputExists = sys::isFile(input);
 
@@ -46,7 +46,7 @@ void proveMode(const std::vector<std::string>& args) {
         return;
     }
 
-    proveparam::run(*tool, *opt, *encs, input, timeout);
+    prove::run(*tool, *opt, *encs, input, timeout);
 }
 
 }  // namespace zarvo::cli

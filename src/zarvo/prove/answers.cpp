@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::string mlast(const std::vector<std::string>& lines) {
     return withoutLineBreaks(lines.back());
 }
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove

@@ -1,11 +1,11 @@
 // Turning what a prover left behind into an answer: its output lines and its exit status.
-// Pure functions; the runs that read the files are in runs.h.
+// Pure functions; the steps that read the files are in run_steps.h.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 /// The exit status with which the call scripts' `timeout` ends when the time limit expired.
 inline constexpr int kTimeoutStatus = 124;
@@ -30,4 +30,4 @@ std::string checkBrisel(const std::string& output, int status);
 /// Nothing calls it.
 std::string mlast(const std::vector<std::string>& lines);
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove

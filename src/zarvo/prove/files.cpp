@@ -3,10 +3,10 @@
 #include "zarvo/encoder.h"
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
+#include "zarvo/prove/shell.h"
 #include "zarvo/sys/files.h"
-#include "zarvo/sys/process.h"
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 namespace {
 
@@ -25,24 +25,6 @@ std::string directoryOf(const std::string& path) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& tmpFiles() {
-    static const std::vector<std::string> files = {
-        kTempFile,  kOutFile, kSRSFile, kSRSFile1, kSRSFile2, kSRSFile3, kParamFile, kRFile,  kCompConf,
-        kFrmFile, kResultFile, kErrFile, kLOGFile, aprove,    aproveA,   brisel,     ttt2,    ttt2A,
-    };
-    return files;
-}
-
-const std::vector<std::string>& reservedFiles() {
-    static const std::vector<std::string> files = [] {
-        std::vector<std::string> all = tmpFiles();
-        all.push_back(kComp1Conf);
-        all.push_back(kConfScript);
-        return all;
-    }();
-    return files;
-}
 
 std::optional<std::string> workingFileOf(const std::string& path) {
     // By identity first: "./srs", a hard link or a symlink to a working file is that file.
@@ -66,8 +48,9 @@ std::string getOutFile() { return guarded(kOutFile); }
 std::string getLOGFile() { return guarded(kLOGFile); }
 
 void safeRemoveFile(const std::string& path) {
-    // A directory under a working-file name is the user's and stays.
-    if (sys::isFile(path)) sys::removeFile(path);
+    // A directory under a working-file name is the user's and stays; a link goes, so that
+    // nothing written under the name later can reach what it points to.
+    sys::removeEntry(path);
 }
 
 void removeOUTFile(const std::string& path) { safeRemoveFile(path); }
@@ -75,9 +58,8 @@ void removeOUTFile(const std::string& path) { safeRemoveFile(path); }
 void removeSRSFile() { safeRemoveFile(kResultFile); }
 
 void removeERRFile() {
-    safeRemoveFile(kErrFile);
     // A failing touch goes unnoticed on purpose: nothing reads err.out.
-    sys::runShell("touch " + kErrFile);
+    shell::touchFile(kErrFile);
 }
 
 void cleanTmpFiles() {
@@ -94,4 +76,4 @@ std::string parseEncodeAndShowTRS(encoding::Transformation transformation, const
 
 std::vector<types::Rule> getXML(const std::string& file) { return encoder::getXML(file); }
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove

@@ -5,9 +5,9 @@
 
 #include "zarvo/prove/files.h"
 #include "zarvo/sys/files.h"
-#include "zarvo/sys/process.h"
+#include "zarvo/prove/shell.h"
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 namespace {
 
@@ -44,9 +44,18 @@ std::string simpleReport(const std::string& answer) {
     return "Maybe\n";
 }
 
+namespace {
+
+const std::string kProofHeading = "Proof (as delivered by provers):\n===========\n";
+
+std::string statistics(const std::string& answer, Duration time) {
+    return "\nStatistics:\n===========\nTIME:\t" + showDuration(time) + "\nANSWER:\t" + answer + "\n";
+}
+
+}  // namespace
+
 std::string longReport(const std::string& log, const std::string& answer, Duration time) {
-    return "Proof (as delivered by provers):\n===========\n" + log + "\nStatistics:\n===========\nTIME:\t" +
-           showDuration(time) + "\nANSWER:\t" + answer + "\n";
+    return kProofHeading + log + statistics(answer, time);
 }
 
 void pretty(OUTPUTOPT opt, const std::string& command, const std::string& answer, Duration time) {
@@ -61,9 +70,11 @@ void pretty(OUTPUTOPT opt, const std::string& command, const std::string& answer
             const std::string temp = getTempFile();
             const std::string log = getLOGFile();
             // The last run's output joins the log; when the run removed it, cat says so on
-            // standard error and the log is shown as it stands.
-            sys::runShell("cat " + temp + " >> " + log);
-            std::cout << longReport(sys::readFile(log), answer, time);
+            // standard error and the log is shown as it stands. The log is streamed, never
+            // held: a prover's output may be of any size.
+            shell::appendFileToLog(temp, log);
+            sys::copyToStandardOutput(log, kProofHeading);
+            std::cout << statistics(answer, time);
             return;
         }
     }
@@ -78,4 +89,4 @@ void manipulate(const std::string& file) {
     sys::moveFile(kScratchHtml, file);
 }
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove

@@ -6,7 +6,7 @@
 
 #include "zarvo/prove/tool.h"
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 /// Whole seconds, then (unless the fraction is zero) "." and the twelve-digit fraction
 /// without its trailing zeros, then "s": "2s", "0.5s", "12.00034s", "0.000001s".
@@ -24,7 +24,8 @@ std::string simpleReport(const std::string& answer);
 std::string longReport(const std::string& log, const std::string& answer, Duration time);
 
 /// Prints the report. LONG first appends the last run's "tmp_tempfile" to "tmp_log" by
-/// "cat" (a failing cat only prints its own message), then reads and shows the whole log.
+/// "cat" (a failing cat only prints its own message), then shows the whole log as
+/// longReport does, streaming it from the file.
 void pretty(OUTPUTOPT opt, const std::string& command, const std::string& answer, Duration time);
 
 /// The opening and closing lines that manipulate puts around a file's text.
@@ -36,4 +37,4 @@ inline const std::string ft = "</xmp></body></html>";
 /// (nothing written) or replaced (".tmphtml" keeps the new text). Nothing calls it.
 void manipulate(const std::string& file);
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove

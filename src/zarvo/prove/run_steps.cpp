@@ -1,7 +1,5 @@
 #include "zarvo/prove/run_steps.h"
 
-#include <cstdio>
-#include <iostream>
 #include <type_traits>
 
 #include "zarvo/prove/answers.h"
@@ -9,11 +7,19 @@
 #include "zarvo/prove/report.h"
 #include "zarvo/sys/clock.h"
 #include "zarvo/sys/files.h"
-#include "zarvo/sys/process.h"
 
-namespace zarvo::proveparam::steps {
+namespace zarvo::prove::steps {
 
 static_assert(std::is_same_v<Duration, sys::Picoseconds>, "run times and carried times must add exactly");
+
+namespace {
+
+void record(const WorkFiles& files, const std::string& answer) {
+    safeRemoveFile(files.out);
+    sys::writeNewFile(files.out, answer);
+}
+
+}  // namespace
 
 WorkFiles prepare() {
     WorkFiles files;
@@ -23,47 +29,32 @@ WorkFiles prepare() {
     return files;
 }
 
-Finished timed(const std::string& command) {
-    // runShell flushes too; flushing first keeps our own output out of the measured time.
-    std::cout.flush();
-    std::fflush(stdout);
-    const sys::Instant start = sys::now();
-    const int status = sys::runShell(command);
-    const sys::Instant end = sys::now();
-    return {command, status, sys::elapsed(start, end)};
-}
-
-std::string withArgument(const std::string& script, const std::string& file, const std::string& temp) {
-    return script + " " + file + " > " + temp;
-}
-
-std::string withInput(const std::string& script, const std::string& file, const std::string& temp) {
-    return script + " < " + file + " > " + temp;
-}
-
-std::optional<std::string> readIfPresent(const std::string& path) {
-    if (!sys::isFile(path)) return std::nullopt;
-    return sys::readFile(path);
-}
-
 std::optional<std::string> outputAnswer(const std::string& temp, int status) {
-    // The shell creates the output file before the prover starts, so a missing one means
-    // the prover (or something it started) removed it: a crash, not a silent prover.
-    std::optional<std::string> output = readIfPresent(temp);
-    if (!output) return std::nullopt;
-    return head2(splitLines(*output), status);
+    // The output file exists before the prover starts, so a missing one means the prover
+    // (or something it started) removed it: a crash, not a silent prover. A runaway
+    // prover's output is never held: only its first line is read.
+    std::optional<sys::Prefix> first = sys::readPrefix(temp, 0, true);
+    if (!first) return std::nullopt;
+    if (first->empty) return head2({}, status);
+    return head2({first->text}, status);
 }
 
-void recordThenReport(OUTPUTOPT opt, const WorkFiles& files, const std::string& command,
-                      const std::string& answer, Duration time) {
-    sys::writeFile(files.out, answer);
+std::optional<bool> resultBeginsWithYES() {
+    std::optional<sys::Prefix> start = sys::readPrefix(kResultFile, 3, false);
+    if (!start) return std::nullopt;
+    return start->text == "YES";
+}
+
+void recordThenReport(OUTPUTOPT opt, const WorkFiles& files, const std::string& command, const std::string& answer,
+                      Duration time) {
+    record(files, answer);
     pretty(opt, command, answer, time);
 }
 
-void reportThenRecord(OUTPUTOPT opt, const WorkFiles& files, const std::string& command,
-                      const std::string& answer, Duration time) {
+void reportThenRecord(OUTPUTOPT opt, const WorkFiles& files, const std::string& command, const std::string& answer,
+                      Duration time) {
     pretty(opt, command, answer, time);
-    sys::writeFile(files.out, answer);
+    record(files, answer);
 }
 
-}  // namespace zarvo::proveparam::steps
+}  // namespace zarvo::prove::steps

@@ -2,7 +2,7 @@
 
 #include "zarvo/fatal.h"
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 namespace {
 
@@ -38,6 +38,17 @@ std::optional<OUTPUTOPT> getOutputOpt(const std::string& word) {
     return std::nullopt;
 }
 
+Duration carriedOf(const TOOL& tool) {
+    return std::visit(
+        [](const auto& alternative) -> Duration {
+            if constexpr (requires { alternative.carried; })
+                return alternative.carried;
+            else
+                return Duration::zero();
+        },
+        tool);
+}
+
 std::string thetool(const TOOL& tool) {
     // The banner names the prover of the run, so a combination's first run names its first
     // stage's prover. "TTT2 starts " keeps its trailing blank and "TTT2 015 starts" its odd
@@ -63,4 +74,4 @@ std::string thetool(const TOOL& tool) {
                       tool);
 }
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-namespace zarvo::proveparam {
+namespace zarvo::prove {
 
 /// Prover time in exact integer picoseconds; sums of stage times stay exact.
 using Duration = std::chrono::duration<std::int64_t, std::pico>;
@@ -18,14 +18,14 @@ using Duration = std::chrono::duration<std::int64_t, std::pico>;
 struct APROVE {};
 struct BRISEL {};
 struct COMBINED {};
-struct SND { Duration carried; };
-struct SNDT { Duration carried; };
-struct THIRDT { Duration carried; };
-struct TSNDT { Duration carried; };
-struct THIRD { Duration carried; };
+struct SND { Duration carried; };     // COMBINED, stage 2 (AProVE); carries stage 1's time
+struct SNDT { Duration carried; };    // COMBINEDT, stage 2 (TTT2); carries stage 1's time
+struct THIRDT { Duration carried; };  // COMB3T, stage 3 (TTT2); carries stages 1 and 2's time
+struct TSNDT { Duration carried; };   // COMB3T, stage 2 (cycle prover); carries stage 1's time
+struct THIRD { Duration carried; };   // COMB3, stage 3 (AProVE); carries stages 1 and 2's time
 struct IDENTITY {};
 struct COMB3 {};
-struct TSND { Duration carried; };
+struct TSND { Duration carried; };    // COMB3, stage 2 (cycle prover); carries stage 1's time
 struct TTT2 {};
 struct COMBINEDT {};
 struct COMB3T {};
@@ -45,6 +45,10 @@ struct overloaded : Fs... {
 template <class... Fs>
 overloaded(Fs...) -> overloaded<Fs...>;
 
+/// The prover time an alternative carries: its carried time for a stage alternative, zero
+/// for every other.
+Duration carriedOf(const TOOL& tool);
+
 /// The report format; compared by value.
 enum class OUTPUTOPT { TABBED, SIMPLE, LONG };
 
@@ -58,4 +62,4 @@ std::optional<OUTPUTOPT> getOutputOpt(const std::string& word);
 /// The run-log banner text of the tool; Fatal for IDENTITY, which never reaches the log.
 std::string thetool(const TOOL& tool);
 
-}  // namespace zarvo::proveparam
+}  // namespace zarvo::prove

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <algorithm>
+#include <iostream>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,5 +114,161 @@ std::string currentDirectory() {
 }
 
 bool directoryWritable(const std::string& path) { return ::access(path.c_str(), W_OK | X_OK) == 0; }
+
+}  // namespace zarvo::sys
+
+namespace zarvo::sys {
+
+void removeEntry(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw Fatal(describeError("cannot remove", path));
+}
+
+int createNewFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A directory is what usually stands in the way; say so as a plain create would.
+        struct stat st;
+        if (errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) errno = EISDIR;
+        throw Fatal(describeError("cannot create", path));
+    }
+    return fd;
+}
+
+void writeNewFile(const std::string& path, const std::string& text, bool ownerExecute) {
+    int fd = createNewFile(path);
+    if (ownerExecute) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            std::string msg = describeError("cannot read the permissions of", path);
+            ::close(fd);
+            throw Fatal(msg);
+        }
+        if (::fchmod(fd, (st.st_mode & 07777) | S_IXUSR) != 0) {
+            std::string msg = describeError("cannot change the permissions of", path);
+            ::close(fd);
+            throw Fatal(msg);
+        }
+    }
+    writeAll(fd, text, path);
+}
+
+int openForAppend(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) throw Fatal(describeError("cannot create", path));
+    return fd;
+}
+
+void appendNoFollow(const std::string& path, const std::string& text) { writeAll(openForAppend(path), text, path); }
+
+void replaceFile(const std::string& path, const std::string& text) {
+    // The new file's name is ours alone (process id and a counter); it is created
+    // exclusively, so nothing planted beside the target can take the text.
+    static unsigned counter = 0;
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string fresh;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        fresh = dir + "." + base + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) throw Fatal(describeError("cannot create", path));
+    }
+    try {
+        writeAll(fd, text, path);
+    } catch (...) {
+        ::unlink(fresh.c_str());
+        throw;
+    }
+    if (::rename(fresh.c_str(), path.c_str()) != 0) {
+        std::string msg = describeError("cannot create", path);
+        ::unlink(fresh.c_str());
+        throw Fatal(msg);
+    }
+}
+
+std::optional<Prefix> readPrefix(const std::string& path, std::size_t limit, bool toLineFeed) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Fatal(describeError("cannot open", path));
+    Prefix prefix;
+    char buf[1 << 16];
+    for (;;) {
+        const std::size_t want = toLineFeed ? sizeof buf : std::min(sizeof buf, limit - prefix.text.size());
+        if (want == 0) break;
+        ssize_t n = ::read(fd, buf, want);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string msg = describeError("cannot read", path);
+            ::close(fd);
+            throw Fatal(msg);
+        }
+        prefix.empty = false;
+        std::string_view piece(buf, static_cast<std::size_t>(n));
+        if (toLineFeed) {
+            const std::size_t lf = piece.find('\n');
+            prefix.text.append(piece.substr(0, lf));
+            if (lf != std::string_view::npos) break;
+        } else {
+            prefix.text.append(piece);
+        }
+    }
+    ::close(fd);
+    return prefix;
+}
+
+void copyToStandardOutput(const std::string& path, const std::string& before) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Fatal(describeError("cannot open", path));
+    std::cout << before;
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string msg = describeError("cannot read", path);
+            ::close(fd);
+            throw Fatal(msg);
+        }
+        std::cout.write(buf, n);
+    }
+    ::close(fd);
+}
+
+bool lockDirectory(const std::string& path) {
+    // The descriptor stays open (and so the lock held) until the process ends; it is not
+    // handed to the programs the run starts. A second call for a directory this process
+    // holds already succeeds, as a second descriptor of it would conflict with the first.
+    static int held = -1;
+    struct stat want, have;
+    if (held >= 0 && ::stat(path.c_str(), &want) == 0 && ::fstat(held, &have) == 0 && want.st_dev == have.st_dev &&
+        want.st_ino == have.st_ino)
+        return true;
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        held = fd;
+        return true;
+    }
+    const bool taken = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !taken;
+}
+
+bool isDanglingLink(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+bool descriptorIs(int fd, const std::string& path) {
+    struct stat a, b;
+    if (::fstat(fd, &a) != 0 || ::lstat(path.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 }  // namespace zarvo::sys

@@ -1,8 +1,11 @@
 // The file-system edge of the tool: whole-file reads and checked writes, existence and
 // identity tests, removal, permissions and the current directory. Failures that end the
-// run throw Fatal with the path and the system's reason.
+// run throw Fatal with a message of the form "<what> <path>: <the system's reason>", for
+// example "cannot open in.srs: No such file or directory".
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace zarvo::sys {
@@ -41,7 +44,64 @@ std::string currentDirectory();
 /// True when the current user may create files in the directory.
 bool directoryWritable(const std::string& path);
 
-/// "<path>: <reason>" for the current errno, the form of every file error message.
+/// "<what> <path>: <reason>" for the current errno, the form of every file error message.
 std::string describeError(const std::string& what, const std::string& path);
+
+// ---- files that are never followed through links ---------------------------------------
+// Prove mode keeps fixed names in a directory that others may write to, so it never lets a
+// symbolic link planted under one of them redirect a write.
+
+/// Removes whatever stands under the name unless it is a directory: a file, a symbolic link
+/// (dangling or not; the link goes, never its target), a pipe. Nothing there is fine.
+/// Fatal with the system's reason when the removal fails.
+void removeEntry(const std::string& path);
+
+/// Creates the file as a new one (O_CREAT|O_EXCL|O_NOFOLLOW, the permissions of a new file)
+/// and returns its descriptor, open for writing and closed on exec. Fatal "cannot create
+/// <path>: <reason>" when anything stands under the name.
+int createNewFile(const std::string& path);
+
+/// createNewFile, then writes the text (every write and the close checked); with
+/// ownerExecute the owner's execute bit is added on the open file, every other bit kept.
+void writeNewFile(const std::string& path, const std::string& text, bool ownerExecute = false);
+
+/// Opens the file for appending, creating it when it does not exist, but never through a
+/// symbolic link at the name; returns the descriptor (closed on exec). Fatal otherwise.
+int openForAppend(const std::string& path);
+
+/// Appends the text as appendFile does, never through a symbolic link at the name.
+void appendNoFollow(const std::string& path, const std::string& text);
+
+/// Writes the text to a new file beside the path and renames it over the path, so whatever
+/// stood there (a file or a link) is replaced and nothing it pointed to is touched. The
+/// file gets the permissions of a new file. Fatal with nothing replaced when that fails.
+void replaceFile(const std::string& path, const std::string& text);
+
+/// Reads at most `limit` bytes from the start of the file, or from its start up to and
+/// without the first line feed when `toLineFeed`; also tells whether the file is empty.
+/// Nothing when no file (or a directory) stands under the name. Fatal on a read error.
+struct Prefix {
+    std::string text;
+    bool empty = true;
+};
+std::optional<Prefix> readPrefix(const std::string& path, std::size_t limit, bool toLineFeed);
+
+/// Opens the file, prints `before`, then copies the whole file to standard output in
+/// pieces; Fatal (with nothing printed when it cannot be opened) when it cannot be read.
+void copyToStandardOutput(const std::string& path, const std::string& before);
+
+/// Takes an exclusive lock on the directory itself (flock on it, no file is added) for as
+/// long as the process lives. False when another process holds it; true when it is taken
+/// and also when the directory cannot be locked at all (no read permission, a file system
+/// without locks), so such a directory works as before. Taking it again in the same
+/// process succeeds.
+bool lockDirectory(const std::string& path);
+
+/// True when a symbolic link stands under the name and leads to nothing.
+bool isDanglingLink(const std::string& path);
+
+/// True when the descriptor is the file that stands under the name (device and inode of
+/// the entry itself, links not followed).
+bool descriptorIs(int fd, const std::string& path);
 
 }  // namespace zarvo::sys

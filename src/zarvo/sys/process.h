@@ -11,4 +11,9 @@ namespace zarvo::sys {
 /// The line must be built from fixed texts only, never from user input.
 int runShell(const std::string& line);
 
+/// As above, with the command's standard output going to the open descriptor (which the
+/// caller keeps and closes), as a "> file" redirection would send it, but to a file the
+/// caller opened itself.
+int runShell(const std::string& line, int stdoutFd);
+
 }  // namespace zarvo::sys

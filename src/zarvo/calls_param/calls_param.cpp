@@ -1,32 +1,21 @@
 // Configuration check, call scripts, parameter file and their writers.
-#include "zarvo/calls_param.h"
+#include "zarvo/calls_param/calls_param.h"
 
 #include <iostream>
 
 #include "zarvo/fatal.h"
 #include "zarvo/sys/files.h"
 
-namespace zarvo::callsparam {
-
-mpz_class readSeconds(const std::string& text) {
-    // Accepted: white space, an optional "-", digits, white space. GMP's own reader skips
-    // blanks anywhere in the digits, so the form is checked here first.
-    constexpr std::string_view space = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(space);
-    const std::size_t last = text.find_last_not_of(space);
-    std::string number = first == std::string::npos ? "" : text.substr(first, last - first + 1);
-    const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
-    if (number.size() == firstDigit || number.find_first_not_of("0123456789", firstDigit) != std::string::npos)
-        throw Fatal("invalid time limit \"" + text + "\": not a whole number of seconds");
-    return mpz_class(number, 10);
-}
+namespace zarvo::calls_param {
 
 std::string confPath(const std::string& directory) { return directory + "/conf.sh"; }
 
 std::string checkConf() {
     std::string path = confPath(sys::currentDirectory());
-    // A directory of that name, a dangling link or an unreadable status count as missing.
+    // A directory of that name or an unreadable status count as missing.
     if (sys::isFile(path)) return path;
+    if (sys::isDanglingLink(path))
+        throw Fatal("configuration file " + path + " is a symbolic link that points nowhere");
     confnotfound(path);
     throw Fatal("STOPPED!");
 }
@@ -95,7 +84,7 @@ const std::string_view confinput =
     "export JAVAMEM=6000m\n"
     "\n";
 
-void createConf() { sys::writeFile("conf.sh", std::string(confinput)); }
+void createConf() { sys::writeNewFile("conf.sh", std::string(confinput)); }
 
 void confnotfound(const std::string& path) {
     std::cout << "expected file " << path << " not found!\n" << "creating default " << path << '\n';
@@ -105,11 +94,12 @@ void confnotfound(const std::string& path) {
 
 namespace {
 
-// Line orders: AProVE scripts set the search path after the limits, the others before.
-enum class Order { A, B };
+// Where a script sets the search path: AProVE scripts after the two limits, the others
+// before them.
+enum class PathLine { AfterLimits, BeforeLimits };
 
 struct ScriptKind {
-    Order order;
+    PathLine pathAt;
     std::string_view pathLine;  // the "export PATH=" line, without its line feed
     std::string_view command;   // the prover command
     unsigned long share;        // 1: the whole limit t; 2 or 4: t div share
@@ -140,11 +130,10 @@ std::string shellWord(const std::string& text) {
 std::string proverLine(const ScriptKind& kind, const Timeout& t) {
     std::string line(kind.command);
     if (!t) return line;
-    const mpz_class seconds = readSeconds(*t);
     // A prover alone gets the whole limit and 15 seconds of grace; a stage of a
     // combination gets its share and 10 seconds.
-    const mpz_class limit = kind.share == 1 ? seconds : floorDiv(seconds, kind.share);
-    const mpz_class kill = kind.share == 1 ? seconds + 15 : limit + 10;
+    const mpz_class limit = shareOf(readSeconds(*t), kind.share);
+    const mpz_class kill = killDelay(limit, kind.share);
     line = "timeout --kill-after=" + kill.get_str() + " " + limit.get_str() + " " + line;
     if (kind.limitSuffix) line += " " + limit.get_str();
     return line;
@@ -154,52 +143,58 @@ std::string buildScript(const ScriptKind& kind, const Timeout& t, const std::str
     const std::string prover = proverLine(kind, t);
     std::string text = "#!/bin/bash\nsource " + shellWord(confPath) + "\n";
     const std::string pathLine = std::string(kind.pathLine) + "\n";
-    if (kind.order == Order::B) text += pathLine;
+    if (kind.pathAt == PathLine::BeforeLimits) text += pathLine;
     text += "ulimit -m $MEMLIMIT\nulimit -v $VMEMLIMIT\n";
-    if (kind.order == Order::A) text += pathLine;
+    if (kind.pathAt == PathLine::AfterLimits) text += pathLine;
     return text + prover + "\n";
 }
 
-// Without a limit the strategy files are written for 300 seconds, whatever the share.
+// Without a limit the strategy files are written for 300 seconds, whatever the share; with
+// one, T is the U of the script that reads the file.
 mpz_class strategyBudget(const Timeout& t, unsigned long share) {
-    return t ? floorDiv(readSeconds(*t), share) : mpz_class(300);
+    return t ? shareOf(readSeconds(*t), share) : mpz_class(300);
 }
 
-// The text is complete before the file is created, so a bad limit leaves no empty file.
+// The text is complete before the file is created, so a bad limit leaves no empty file;
+// it replaces whatever stood under the name ("comp1.conf" is never cleaned up, so a link
+// may stand there) without writing through it.
 void writeStrategy(const std::string& name, const Timeout& t, unsigned long share) {
-    sys::writeFile(name, compconf(strategyBudget(t, share)));
+    sys::replaceFile(name, compconf(strategyBudget(t, share)));
 }
 
-void writeParam() { sys::writeFile("param", std::string(param2)); }
+void writeParam() {
+    sys::removeEntry("param");
+    sys::writeNewFile("param", std::string(param2));
+}
 
 }  // namespace
 
 std::string callAproveScript(const Timeout& t, const std::string& p) {
-    return buildScript({Order::A, kAprovePath, kAprove, 1, true}, t, p);
+    return buildScript({PathLine::AfterLimits, kAprovePath, kAprove, 1, true}, t, p);
 }
 std::string callAproveScriptComb(const Timeout& t, const std::string& p) {
-    return buildScript({Order::A, kAprovePath, kAprove, 2, true}, t, p);
+    return buildScript({PathLine::AfterLimits, kAprovePath, kAprove, 2, true}, t, p);
 }
 std::string callAproveScriptComb3A(const Timeout& t, const std::string& p) {
-    return buildScript({Order::A, kAprovePath, kAprove, 4, true}, t, p);
+    return buildScript({PathLine::AfterLimits, kAprovePath, kAprove, 4, true}, t, p);
 }
 std::string callBriselScript(const Timeout& t, const std::string& p) {
-    return buildScript({Order::B, kBriselPath, kBrisel, 1, false}, t, p);
+    return buildScript({PathLine::BeforeLimits, kBriselPath, kBrisel, 1, false}, t, p);
 }
 std::string callBriselScriptComb(const Timeout& t, const std::string& p) {
-    return buildScript({Order::B, kBriselPath, kBrisel, 2, false}, t, p);
+    return buildScript({PathLine::BeforeLimits, kBriselPath, kBrisel, 2, false}, t, p);
 }
 std::string callBriselScriptComb3(const Timeout& t, const std::string& p) {
-    return buildScript({Order::B, kBriselPath, kBrisel2, 4, false}, t, p);
+    return buildScript({PathLine::BeforeLimits, kBriselPath, kBrisel2, 4, false}, t, p);
 }
 std::string callttt2(const Timeout& t, const std::string& p) {
-    return buildScript({Order::B, kTtt2Path, kTtt2, 1, false}, t, p);
+    return buildScript({PathLine::BeforeLimits, kTtt2Path, kTtt2, 1, false}, t, p);
 }
 std::string callttt2Comb(const Timeout& t, const std::string& p) {
-    return buildScript({Order::B, kTtt2Path, kTtt2, 2, false}, t, p);
+    return buildScript({PathLine::BeforeLimits, kTtt2Path, kTtt2, 2, false}, t, p);
 }
 std::string callttt2Comb3A(const Timeout& t, const std::string& p) {
-    return buildScript({Order::B, kTtt2Path, kTtt2A, 4, false}, t, p);
+    return buildScript({PathLine::BeforeLimits, kTtt2Path, kTtt2A, 4, false}, t, p);
 }
 
 const std::string_view param2 =
@@ -214,8 +209,8 @@ const std::string_view param2 =
 void mkCallScript(const std::string& name, Builder builder, const Timeout& t) {
     const std::string path = checkConf();
     const std::string text = builder(t, path);
-    sys::writeFile(name, text);
-    sys::addOwnerExecute(name);
+    sys::removeEntry(name);
+    sys::writeNewFile(name, text, true);
 }
 
 void mkCallAprove(const Timeout& t) { mkCallScript("call_aprove.sh", callAproveScript, t); }
@@ -260,4 +255,4 @@ void mkCallCombined3t(const Timeout& t) {
     writeParam();
 }
 
-}  // namespace zarvo::callsparam
+}  // namespace zarvo::calls_param

@@ -8,28 +8,28 @@
 #include <string>
 #include <string_view>
 
-#include "zarvo/strategy_text.h"
+#include "zarvo/calls_param/seconds.h"
+#include "zarvo/calls_param/strategy_text.h"
 #include "zarvo/timeout.h"
 
-namespace zarvo::callsparam {
-
-/// The whole number of seconds in a time limit text: optional white space around an
-/// optional "-" and at least one decimal digit. Fatal, naming the text, otherwise.
-mpz_class readSeconds(const std::string& text);
+namespace zarvo::calls_param {
 
 /// The configuration path of a directory: the directory followed by "/conf.sh", not
 /// normalised (the root directory gives "//conf.sh").
 std::string confPath(const std::string& directory);
 
 /// The configuration check: the absolute path of conf.sh in the current directory when it
-/// names something other than a directory. Otherwise confnotfound, then Fatal "STOPPED!".
+/// names something other than a directory. Fatal "configuration file <path> is a symbolic
+/// link that points nowhere" when a dangling link stands there (the default copy would be
+/// written wherever it points). Otherwise confnotfound, then Fatal "STOPPED!".
 std::string checkConf();
 
 /// The default text of conf.sh: 62 lines, exporting the eleven variables the scripts use.
 extern const std::string_view confinput;
 
-/// Writes confinput to "conf.sh" in the current directory with the permissions of a new
-/// file (not executable); Fatal when the file cannot be written.
+/// Writes confinput to "conf.sh" in the current directory as a new regular file with the
+/// permissions of a new file (not executable), never through a link; Fatal when anything
+/// stands under the name or the file cannot be written.
 void createConf();
 
 /// Prints the first two notices about the missing file at path, writes the default copy,
@@ -40,6 +40,7 @@ void confnotfound(const std::string& path);
 /// configuration path. Fatal when a time limit is present but not a whole number.
 using Builder = std::string (*)(const Timeout& t, const std::string& confPath);
 
+// Every limit U below is at least 1 (shareOf), and K follows from that U.
 /// AProVE alone: limit t, killed t + 15 seconds later.
 std::string callAproveScript(const Timeout& t, const std::string& confPath);
 /// AProVE as the last stage of a combination: limit t div 2.
@@ -62,8 +63,11 @@ std::string callttt2Comb3A(const Timeout& t, const std::string& confPath);
 /// The cycle prover's parameter file "param": seven constant lines.
 extern const std::string_view param2;
 
-/// Runs the configuration check, writes builder(t, P) to the file name and adds the
-/// owner's execute bit, keeping every other bit. Nothing is created when the builder fails.
+/// Runs the configuration check, removes whatever stands under the file name (a link too),
+/// writes builder(t, P) to it as a new file and adds the owner's execute bit, keeping
+/// every other bit. Nothing is created when the builder fails. The parameter file is
+/// written as a new file in the same way; the strategy files "comp.conf" and "comp1.conf"
+/// are written to a fresh file that is renamed over the name.
 void mkCallScript(const std::string& name, Builder builder, const Timeout& t);
 
 /// "call_aprove.sh" for AProVE alone.
@@ -82,4 +86,4 @@ void mkCallCombinedt(const Timeout& t);
 /// "call_ttt2A.sh" (quarters), "call_ttt2.sh" (half), "param".
 void mkCallCombined3t(const Timeout& t);
 
-}  // namespace zarvo::callsparam
+}  // namespace zarvo::calls_param

@@ -6,13 +6,10 @@
 
 #include <string>
 
-namespace zarvo::callsparam {
-
-/// The greatest whole number not above n / d (rounding toward minus infinity); d > 0.
-mpz_class floorDiv(const mpz_class& n, unsigned long d);
+namespace zarvo::calls_param {
 
 /// The 401 lines of the strategy for a budget of T seconds, each ended by a line feed.
 /// The limits print T - 1, T div 2, T div 3, T div 6 and T div 15 in plain decimal.
 std::string compconf(const mpz_class& T);
 
-}  // namespace zarvo::callsparam
+}  // namespace zarvo::calls_param

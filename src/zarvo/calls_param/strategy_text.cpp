@@ -3,14 +3,16 @@
 //   <T-1>  T - 1       <T/2>  T div 2      <T/3>  T div 3
 //   <T/6>  T div 6     <T/15> T div 15
 // The fixed text holds no "<", so every "<" opens a marker.
-#include "zarvo/strategy_text.h"
+#include "zarvo/calls_param/strategy_text.h"
+
+#include "zarvo/calls_param/seconds.h"
 
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
-namespace zarvo::callsparam {
+namespace zarvo::calls_param {
 
 namespace {
 
@@ -424,12 +426,6 @@ std::string decimal(const mpz_class& n) { return n.get_str(10); }
 
 }  // namespace
 
-mpz_class floorDiv(const mpz_class& n, unsigned long d) {
-    mpz_class q;
-    mpz_fdiv_q_ui(q.get_mpz_t(), n.get_mpz_t(), d);
-    return q;
-}
-
 std::string compconf(const mpz_class& T) {
     const std::pair<std::string_view, std::string> holes[] = {
         {"<T-1>", decimal(T - 1)},          {"<T/2>", decimal(floorDiv(T, 2))},
@@ -460,4 +456,4 @@ std::string compconf(const mpz_class& T) {
     return text;
 }
 
-}  // namespace zarvo::callsparam
+}  // namespace zarvo::calls_param
