@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        const StringRewriteSystem input = StringRewriteSystem::fromRules(zarvo::parser::parseSRS(text));
+        const StringRewriteSystem input = zarvo::parser::parseSRS(text);
         StringRewriteSystem srs = input;
         for (Encoding e : chain) {
             if (outputBound(e, srs) > kMaxOutputSymbols) return 0;

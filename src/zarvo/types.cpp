@@ -69,8 +69,6 @@ StringRewriteSystem StringRewriteSystem::fromRules(const RuleList& rules) {
     return out;
 }
 
-StringRewriteSystem::operator RuleList() const { return toRules(); }
-
 RuleList StringRewriteSystem::toRules() const {
     RuleList out;
     out.reserve(size());

@@ -226,9 +226,6 @@ public:
     static StringRewriteSystem fromRules(const RuleList& rules);
     /// The rules as texts.
     RuleList toRules() const;
-    /// The same, for callers at the edges that still take the text form. Never in a hot path:
-    /// it builds every symbol as a string.
-    operator RuleList() const;  // NOLINT(google-explicit-constructor)
 
     SymbolTable& table() const { return *table_; }
     const std::shared_ptr<SymbolTable>& sharedTable() const { return table_; }

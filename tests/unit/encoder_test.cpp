@@ -43,10 +43,11 @@ TEST(EncodingWords, InfixesAndNames) {
 TEST(EncodingTable, OrderAndIdentity) {
     const Encoding order[] = {Encoding::NONE, Encoding::SRSCYC, Encoding::ROTATE, Encoding::SPLIT, Encoding::SHIFT, Encoding::SPLIT2};
     for (std::size_t i = 0; i < encodings.size(); ++i) EXPECT_EQ(encodings[i].key, order[i]);
-    zarvo::types::RuleList srs = {{{"a"}, {"b"}}};
-    EXPECT_EQ(transformationOf(Encoding::NONE)(zarvo::types::StringRewriteSystem::fromRules(srs)).toRules(), srs);
-    EXPECT_EQ(applyEncodings({Encoding::NONE, Encoding::NONE}, srs), srs);
-    EXPECT_EQ(applyEncodings({}, srs), srs);
+    const zarvo::types::RuleList rules = {{{"a"}, {"b"}}};
+    const auto srs = zarvo::types::StringRewriteSystem::fromRules(rules);
+    EXPECT_EQ(transformationOf(Encoding::NONE)(srs).toRules(), rules);
+    EXPECT_EQ(applyEncodings({Encoding::NONE, Encoding::NONE}, srs).toRules(), rules);
+    EXPECT_EQ(applyEncodings({}, srs).toRules(), rules);
 }
 
 TEST(Formats, WordsAndTexts) {

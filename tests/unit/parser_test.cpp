@@ -140,9 +140,9 @@ TEST(Parser, LongRuleDoesNotRecurse) {
     std::string text;
     for (int i = 0; i < 1000000; ++i) text += "a ";
     text += "-> b";
-    RuleList srs = parseSRS(text);
+    zarvo::types::StringRewriteSystem srs = parseSRS(text);
     ASSERT_EQ(srs.size(), 1u);
-    EXPECT_EQ(srs[0].lhs.size(), 1000000u);
+    EXPECT_EQ(srs.lhs(0).size(), 1000000u);
 }
 
 }  // namespace

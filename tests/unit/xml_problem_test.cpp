@@ -26,7 +26,7 @@ Outcome read(const std::string& text) {
     Outcome o;
     std::ostringstream diagnostics;
     try {
-        o.srs = zarvo::xml_problem::readProblem(text, "in.xml", diagnostics);
+        o.srs = zarvo::xml_problem::readProblem(text, "in.xml", diagnostics).toRules();
     } catch (const zarvo::Fatal& e) {
         o.fatal = e.what();
     }
