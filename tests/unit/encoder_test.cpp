@@ -41,7 +41,8 @@ TEST(EncodingWords, InfixesAndNames) {
 }
 
 TEST(EncodingTable, OrderAndIdentity) {
-    const Encoding order[] = {Encoding::NONE, Encoding::SRSCYC, Encoding::ROTATE, Encoding::SPLIT, Encoding::SHIFT, Encoding::SPLIT2};
+    const Encoding order[] = {Encoding::NONE,  Encoding::SRSCYC, Encoding::ROTATE,
+                              Encoding::SPLIT, Encoding::SHIFT,  Encoding::SPLIT2};
     for (std::size_t i = 0; i < encodings.size(); ++i) EXPECT_EQ(encodings[i].key, order[i]);
     const zarvo::types::RuleList rules = {{{"a"}, {"b"}}};
     const auto srs = zarvo::types::StringRewriteSystem::fromRules(rules);
@@ -67,8 +68,12 @@ TEST(FileNames, Extension) {
         std::string name, base, ext;
     };
     const Case cases[] = {
-        {"in.srs", "in", ".srs"}, {"dir.x/in", "dir.x/in", ""}, {"in.tar.xml", "in.tar", ".xml"},
-        {"in.", "in", "."},       {"in", "in", ""},             {"./a/.hidden", "./a/", ".hidden"},
+        {"in.srs", "in", ".srs"},
+        {"dir.x/in", "dir.x/in", ""},
+        {"in.tar.xml", "in.tar", ".xml"},
+        {"in.", "in", "."},
+        {"in", "in", ""},
+        {"./a/.hidden", "./a/", ".hidden"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +96,9 @@ TEST(FileNames, DerivedName) {
         {"in", {}, Format::SRS, "in.srs"},
         {"in.tar.gz", {}, Format::SRS, "in.tar.srs"},
         {"in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS, "in-srscyc-split.srs"},
-        {"in.srs", {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2}, Format::SRS,
+        {"in.srs",
+         {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2},
+         Format::SRS,
          "in-shift-rotate-split2.srs"},
         {"dir/in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS, "dir/in-srscyc-split.srs"},
         {"dir.d/in", {Encoding::SPLIT}, Format::SRS, "dir.d/in-split.srs"},

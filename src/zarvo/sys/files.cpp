@@ -1,10 +1,10 @@
 #include "zarvo/sys/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <algorithm>
 #include <iostream>
 #include <string_view>
 #include <sys/file.h>
