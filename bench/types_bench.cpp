@@ -9,7 +9,8 @@ namespace {
 std::string generatedText(int rules) {
     std::string text;
     for (int i = 0; i < rules; ++i) {
-        text += "a" + std::to_string(i % 100) + " b c" + std::to_string(i % 37) + " -> c b a d" + std::to_string(i) + "\n";
+        text +=
+            "a" + std::to_string(i % 100) + " b c" + std::to_string(i % 37) + " -> c b a d" + std::to_string(i) + "\n";
     }
     return text;
 }
@@ -37,7 +38,8 @@ BENCHMARK(BM_ShowSRSAsTRS)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_ShowTRS(benchmark::State& state) {
     auto rules = zarvo::parser::parseSRS(generatedText(static_cast<int>(state.range(0)))).toRules();
     for (auto _ : state)
-        benchmark::DoNotOptimize(zarvo::types::showTRS(zarvo::types::srsToTRS(rules, zarvo::types::Term::var("X")), "X"));
+        benchmark::DoNotOptimize(
+            zarvo::types::showTRS(zarvo::types::srsToTRS(rules, zarvo::types::Term::var("X")), "X"));
 }
 BENCHMARK(BM_ShowTRS)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -50,14 +50,14 @@ constexpr std::size_t kMaxOutputSymbols = 300000;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    static const Encoding kAll[] = {Encoding::NONE, Encoding::SPLIT, Encoding::SHIFT,
+    static const Encoding kAll[] = {Encoding::NONE,   Encoding::SPLIT,  Encoding::SHIFT,
                                     Encoding::ROTATE, Encoding::SRSCYC, Encoding::SPLIT2};
     std::vector<Encoding> chain = {kAll[data[0] % 6]};
     if (data[0] >= 128) chain.push_back(kAll[(data[0] / 6) % 6]);
 
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        const StringRewriteSystem input = StringRewriteSystem::fromRules(zarvo::parser::parseSRS(text));
+        const StringRewriteSystem input = zarvo::parser::parseSRS(text);
         StringRewriteSystem srs = input;
         for (Encoding e : chain) {
             if (outputBound(e, srs) > kMaxOutputSymbols) return 0;

@@ -103,8 +103,4 @@ types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, typ
     return srs;
 }
 
-types::RuleList applyEncodings(const std::vector<Encoding>& list, const types::RuleList& srs) {
-    return applyEncodings(list, types::StringRewriteSystem::fromRules(srs)).toRules();
-}
-
 }  // namespace zarvo::encoding

@@ -48,7 +48,5 @@ Transformation transformationOf(Encoding e);
 /// Applies the encodings in list order, the first one first; the result shares the input's
 /// table, which receives every fresh name of the chain. NONE is skipped, not copied.
 types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs);
-/// The same for a system of texts, converted at the edge (for callers that still hold texts).
-types::RuleList applyEncodings(const std::vector<Encoding>& list, const types::RuleList& srs);
 
 }  // namespace zarvo::encoding

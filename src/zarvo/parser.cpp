@@ -25,33 +25,46 @@ using utf8::decode;
 // White space that makes a line blank; the list is deliberately fixed, not a category.
 bool isBlankChar(char32_t c) {
     switch (c) {
-        case U' ': case U'\t': case U'\v': case U'\f': case U'\r':
-        case 0x00A0: case 0x1680: case 0x180E: case 0x202F: case 0x205F: case 0x3000:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
+        case U' ':
+        case U'\t':
+        case U'\v':
+        case U'\f':
+        case U'\r':
+        case 0x00A0:
+        case 0x1680:
+        case 0x180E:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000: return true;
+        default: return c >= 0x2000 && c <= 0x200A;
     }
 }
-
 
 }  // namespace
 
 bool isId(char32_t c) {
     switch (c) {
-        case U'*': case U'#': case U'$': case U'+': case U'\'':
-            return true;
-        default:
-            break;
+        case U'*':
+        case U'#':
+        case U'$':
+        case U'+':
+        case U'\'': return true;
+        default: break;
     }
     if (c > 0x10FFFF) return false;
     switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
-        case UTF8PROC_CATEGORY_LU: case UTF8PROC_CATEGORY_LL: case UTF8PROC_CATEGORY_LT:
-        case UTF8PROC_CATEGORY_LM: case UTF8PROC_CATEGORY_LO:
-        case UTF8PROC_CATEGORY_MN: case UTF8PROC_CATEGORY_MC: case UTF8PROC_CATEGORY_ME:
-        case UTF8PROC_CATEGORY_ND: case UTF8PROC_CATEGORY_NL: case UTF8PROC_CATEGORY_NO:
-            return true;
-        default:
-            return false;
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+        case UTF8PROC_CATEGORY_MN:
+        case UTF8PROC_CATEGORY_MC:
+        case UTF8PROC_CATEGORY_ME:
+        case UTF8PROC_CATEGORY_ND:
+        case UTF8PROC_CATEGORY_NL:
+        case UTF8PROC_CATEGORY_NO: return true;
+        default: return false;
     }
 }
 
@@ -276,20 +289,19 @@ std::vector<Token> startLex(std::string_view text) { return collect(text, true);
 namespace {
 
 enum class State {
-    SysStart,   // nothing read yet: a frame may open here, or a bare rule list start
+    SysStart,  // nothing read yet: a frame may open here, or a bare rule list start
     FrameOpen,  // after "(": "RULES" must follow
-    FStart,     // inside the frame, where a rule may start (after "RULES" or ",")
-    FLeft,      // inside the frame, left side of a rule
-    FRight,     // inside the frame, right side of a rule
-    Done,       // after the closing ")": nothing may follow
-    UStart,     // bare rule list, where a rule may start
-    ULeft,      // bare rule list, left side
-    URight,     // bare rule list, right side
-    RuleLeft,   // a single rule, left side
+    FStart,  // inside the frame, where a rule may start (after "RULES" or ",")
+    FLeft,  // inside the frame, left side of a rule
+    FRight,  // inside the frame, right side of a rule
+    Done,  // after the closing ")": nothing may follow
+    UStart,  // bare rule list, where a rule may start
+    ULeft,  // bare rule list, left side
+    URight,  // bare rule list, right side
+    RuleLeft,  // a single rule, left side
     RuleRight,  // a single rule, right side
-    Seq,        // a single sequence
+    Seq,  // a single sequence
 };
-
 
 bool inRight(State s) { return s == State::FRight || s == State::URight || s == State::RuleRight; }
 
@@ -320,8 +332,7 @@ std::optional<State> step(State s, Sym t) {
             if (t == Sym::Comma) return State::FStart;
             if (t == Sym::RParen) return State::Done;
             return std::nullopt;
-        case State::Done:
-            return std::nullopt;
+        case State::Done: return std::nullopt;
         case State::ULeft:
             if (t == Sym::Id) return State::ULeft;
             if (t == Sym::Arrow) return State::URight;
@@ -344,11 +355,13 @@ std::optional<State> step(State s, Sym t) {
 
 bool acceptsEnd(State s) {
     switch (s) {
-        case State::SysStart: case State::Done: case State::UStart: case State::URight:
-        case State::RuleRight: case State::Seq:
-            return true;
-        default:
-            return false;
+        case State::SysStart:
+        case State::Done:
+        case State::UStart:
+        case State::URight:
+        case State::RuleRight:
+        case State::Seq: return true;
+        default: return false;
     }
 }
 

@@ -69,8 +69,6 @@ StringRewriteSystem StringRewriteSystem::fromRules(const RuleList& rules) {
     return out;
 }
 
-StringRewriteSystem::operator RuleList() const { return toRules(); }
-
 RuleList StringRewriteSystem::toRules() const {
     RuleList out;
     out.reserve(size());
@@ -86,8 +84,9 @@ RuleList StringRewriteSystem::toRules() const {
 void StringRewriteSystem::reserve(std::size_t rules, std::size_t ids) {
     // Checked against the machine's memory first: a reservation beyond it may be granted
     // by overcommit and then end the process when it is filled.
-    const double bytes = (static_cast<double>(ids_.size()) + static_cast<double>(ids)) * sizeof(SymbolId) +
-                         (static_cast<double>(bounds_.size()) + 2.0 * static_cast<double>(rules)) * sizeof(std::uint64_t);
+    const double bytes =
+        (static_cast<double>(ids_.size()) + static_cast<double>(ids)) * sizeof(SymbolId) +
+        (static_cast<double>(bounds_.size()) + 2.0 * static_cast<double>(rules)) * sizeof(std::uint64_t);
     auto refuse = [&] {
         throw Fatal("not enough memory for a system of " + std::to_string(size() + rules) + " rules and " +
                     std::to_string(ids_.size() + ids) + " symbols");
@@ -282,7 +281,8 @@ template <class Write>
 std::string collected(std::size_t length, Write write) {
     std::string text;
     text.reserve(length);
-    TextOut out([&](std::string_view bytes) { text.append(bytes); }, std::min<std::size_t>(length + 1, TextOut::kDefaultCapacity));
+    TextOut out([&](std::string_view bytes) { text.append(bytes); },
+                std::min<std::size_t>(length + 1, TextOut::kDefaultCapacity));
     write(out);
     out.flush();
     return text;

@@ -190,7 +190,8 @@ private:
 
     bool equalName(SymbolId id, std::string_view name) const {
         const std::size_t from = start_[id];
-        return start_[id + 1] - from == name.size() && detail::equalBytes(text_.data() + from, name.data(), name.size());
+        return start_[id + 1] - from == name.size() &&
+               detail::equalBytes(text_.data() + from, name.data(), name.size());
     }
     SymbolId add(std::string_view name, std::uint64_t mixed, std::size_t slot);
     void grow();
@@ -198,18 +199,18 @@ private:
     // All names back to back, with at least kSlack bytes allocated beyond the last: the
     // writers copy a short name as one fixed-size block that may read past its end.
     detail::PodArray<char> text_;
-    std::vector<std::uint64_t> start_{0};       // name i is text_[start_[i], start_[i+1])
-    std::vector<std::uint64_t> mixed_;          // each name's mixed hash, for regrowing the slots
+    std::vector<std::uint64_t> start_{0};  // name i is text_[start_[i], start_[i+1])
+    std::vector<std::uint64_t> mixed_;  // each name's mixed hash, for regrowing the slots
     std::vector<Slot> slots_ = std::vector<Slot>(64);  // open addressing, at most half full
-    int shift_ = 64 - 6;                        // 64 - log2(slots_.size())
+    int shift_ = 64 - 6;  // 64 - log2(slots_.size())
     std::size_t maxNameLength_ = 0;
-    std::size_t mask_ = 63;                     // slots_.size() - 1
+    std::size_t mask_ = 63;  // slots_.size() - 1
 };
 
 struct Rule;
-using Symbol = std::string;             // one letter as text; equal texts are the same letter
-using Sequence = std::vector<Symbol>;   // a string over the alphabet as texts, possibly empty
-using RuleList = std::vector<Rule>;     // a system as texts: the edge form for tests and small callers
+using Symbol = std::string;  // one letter as text; equal texts are the same letter
+using Sequence = std::vector<Symbol>;  // a string over the alphabet as texts, possibly empty
+using RuleList = std::vector<Rule>;  // a system as texts: the edge form for tests and small callers
 
 /// A string rewriting system: its rules in the order read, duplicates kept, as flat arrays of
 /// symbol ids (every side of every rule back to back, left side first) with side bounds, so
@@ -226,9 +227,6 @@ public:
     static StringRewriteSystem fromRules(const RuleList& rules);
     /// The rules as texts.
     RuleList toRules() const;
-    /// The same, for callers at the edges that still take the text form. Never in a hot path:
-    /// it builds every symbol as a string.
-    operator RuleList() const;  // NOLINT(google-explicit-constructor)
 
     SymbolTable& table() const { return *table_; }
     const std::shared_ptr<SymbolTable>& sharedTable() const { return table_; }
@@ -300,8 +298,10 @@ public:
     void put(std::string_view s) {
         const std::size_t n = s.size();
         if (n <= static_cast<std::size_t>(end_ - pos_)) {
-            if (n <= 16) detail::copyShort(pos_, s.data(), n);
-            else std::memcpy(pos_, s.data(), n);
+            if (n <= 16)
+                detail::copyShort(pos_, s.data(), n);
+            else
+                std::memcpy(pos_, s.data(), n);
             pos_ += n;
         } else {
             putSlow(s);

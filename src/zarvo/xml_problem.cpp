@@ -101,7 +101,7 @@ bool forEachTerm(const xmlNode* container, Take take) {
 }
 
 struct Chain {
-    Sequence word;    // outermost symbol first
+    Sequence word;  // outermost symbol first
     std::string var;  // the variable at the end
 };
 
@@ -179,11 +179,12 @@ std::size_t countWithText(const std::vector<const xmlNode*>& elements) {
 // The "rules" element of the one problem in the document; Fatal "no TRS" or "more than one TRS".
 const xmlNode* theRules(const xmlNode* root, const xmlNode*& trsOut) {
     std::vector<const xmlNode*> problems;
-    if (root) walkSubtree(root, [&](const xmlNode* n) {
-        if (!named(n, "problem")) return true;
-        problems.push_back(n);
-        return false;
-    });
+    if (root)
+        walkSubtree(root, [&](const xmlNode* n) {
+            if (!named(n, "problem")) return true;
+            problems.push_back(n);
+            return false;
+        });
     std::size_t count = 0;
     const xmlNode* rules = nullptr;
     for (const xmlNode* p : problems) {

@@ -18,10 +18,10 @@ namespace zarvo::xml_problem {
 /// What went wrong with an XML input, so that callers branch on the kind, never on a text.
 enum class FaultKind {
     Unreadable,  // not valid UTF-8, too large for the XML reader, or more than memory holds
-    NoTRS,       // "no TRS": no problem in the document
-    ManyTRS,     // "more than one TRS"
-    Theory,      // "cannot handle theories"
-    NotSRS,      // "not an SRS"
+    NoTRS,  // "no TRS": no problem in the document
+    ManyTRS,  // "more than one TRS"
+    Theory,  // "cannot handle theories"
+    NotSRS,  // "not an SRS"
 };
 
 /// The fatal error of an XML input, with its kind.

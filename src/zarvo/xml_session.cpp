@@ -69,8 +69,8 @@ public:
     bool refused() const { return refused_; }
 
     xmlParserCtxtPtr main = nullptr;  // the document's parser; entity content gets parsers of its own
-    std::size_t inputSize = 0;        // the length of the text
-    std::size_t budget = 0;           // what the parse may produce (see kProducedPerInputByte)
+    std::size_t inputSize = 0;  // the length of the text
+    std::size_t budget = 0;  // what the parse may produce (see kProducedPerInputByte)
 
 private:
     std::string name_;
@@ -132,9 +132,8 @@ void onInternalSubset(void* ctx, const xmlChar* name, const xmlChar* externalId,
 }
 
 // Replacement text is parsed by a parser of its own; its nodeNr counts the levels inside.
-void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
-                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
-                    const xmlChar** attributes) {
+void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int namespaceCount,
+                    const xmlChar** namespaces, int attributeCount, int defaultedCount, const xmlChar** attributes) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     if (tActive && tActive->overBudget(ctxt)) return;
     if (tActive && ctxt != tActive->main && ctxt->nodeNr > kEntityDepthLimit) {
@@ -219,8 +218,10 @@ bool Session::overBudget(xmlParserCtxtPtr ctxt) {
     if (!refused_) {
         refused_ = true;
         report("fatal error", line(),
-               "the document expands to more than " + std::to_string(budget) + " nodes and text bytes, the limit "
-               "for an input of " + std::to_string(inputSize) + " bytes; not read");
+               "the document expands to more than " + std::to_string(budget) +
+                   " nodes and text bytes, the limit "
+                   "for an input of " +
+                   std::to_string(inputSize) + " bytes; not read");
     }
     if (ctxt) {
         ctxt->wellFormed = 0;
@@ -260,8 +261,8 @@ Document parseGuarded(const std::string& text, const std::string& name, std::str
     session.main = ctxt.get();
     session.inputSize = text.size();
     session.budget = std::max(kProducedAtLeast, kProducedPerInputByte * text.size());
-    Document doc(xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                   kParseOptions));
+    Document doc(
+        xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", kParseOptions));
     // The last copy may have gone over the budget after the last place that checks it.
     if (session.overBudget(nullptr) || session.refused()) doc.reset();
     session.main = nullptr;

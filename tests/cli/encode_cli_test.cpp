@@ -50,14 +50,18 @@ TEST_F(EncodeCli, RunsThatWriteNoFile) {
         {{"encode", "SRS", "bogus", "missing.srs"}, 0, usage("invalid arguments: invalid encodings\n" + kUe), ""},
         {{"encode", "srs", "SPLIT2", "in.srs"}, 0, usage("invalid arguments: invalid encodings\n" + kUe), ""},
         {{"encode", "Srs", "none", "missing.srs"}, 0, usage("invalid arguments: invalid format\n" + kUe), ""},
-        {{"encode", "srs", "none", "missing.srs"}, 0,
-         usage("invalid arguments: file: missing.srs doesn't exist\n" + kUe), ""},
+        {{"encode", "srs", "none", "missing.srs"},
+         0,
+         usage("invalid arguments: file: missing.srs doesn't exist\n" + kUe),
+         ""},
         {{"encode", "srs", "none", "."}, 0, usage("invalid arguments: file: . doesn't exist\n" + kUe), ""},
         {{"encode", "srs", "none", "in.srs", "-t60"}, 0, usage("invalid arguments: invalid encodings\n" + kUe), ""},
         {{"statistic", "in.srs"}, 0, usage("insufficient argument:\n" + kUs), ""},
         {{"statistic", "none", "in.srs", "-t60"}, 0, usage("invalid arguments: invalid encodings\n" + kUs), ""},
-        {{"statistic", "none", "missing.srs"}, 0,
-         usage("invalid arguments: file: missing.srs doesn't exist\n" + kUs), ""},
+        {{"statistic", "none", "missing.srs"},
+         0,
+         usage("invalid arguments: file: missing.srs doesn't exist\n" + kUs),
+         ""},
         {{"statistic", "bogus", "missing.srs"}, 0, usage("invalid arguments: invalid encodings\n" + kUs), ""},
         // Both text forms on standard output.
         {{"encode", "srs", "none", "in.srs"}, 0, "(RULES \na b -> b a,\n)\n", ""},
@@ -66,18 +70,26 @@ TEST_F(EncodeCli, RunsThatWriteNoFile) {
         {{"encode", "TRS", "none", "two.srs"}, 0, "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n   c(X) -> X\n\n)\n\n", ""},
         {{"encode", "srs", "none", "two.srs"}, 0, "(RULES \na b -> b a,\nc -> ,\n)\n", ""},
         // The statistic line.
-        {{"statistic", "none", "in.srs"}, 0,
-         "File: \tin\tAlphabet:\t2\tRules:\t1\tSymbols:\t4\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n", ""},
-        {{"STATISTIC", "NONE", "none", "dir/x.y.srs"}, 0,
-         "File: \tdir/x.y\tAlphabet:\t3\tRules:\t3\tSymbols:\t6\tEmptyRHS:\tTrue\tEmptyLHS:\tTrue\n", ""},
-        {{"statistic", "none", "empty"}, 0,
-         "File: \tempty\tAlphabet:\t0\tRules:\t0\tSymbols:\t0\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n", ""},
+        {{"statistic", "none", "in.srs"},
+         0,
+         "File: \tin\tAlphabet:\t2\tRules:\t1\tSymbols:\t4\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n",
+         ""},
+        {{"STATISTIC", "NONE", "none", "dir/x.y.srs"},
+         0,
+         "File: \tdir/x.y\tAlphabet:\t3\tRules:\t3\tSymbols:\t6\tEmptyRHS:\tTrue\tEmptyLHS:\tTrue\n",
+         ""},
+        {{"statistic", "none", "empty"},
+         0,
+         "File: \tempty\tAlphabet:\t0\tRules:\t0\tSymbols:\t0\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n",
+         ""},
         // Fatal errors: on standard error, status 1.
         {{"encode", "xml", "none", "in.srs"}, 1, "", "zarvo: feature not implemented yet...\n"},
         // xml output is refused before the input is looked at
         {{"encode", "XML", "split", "bad.srs", "-oout.xml"}, 1, "", "zarvo: feature not implemented yet...\n"},
         {{"encode", "srs", "none", "bad.srs"}, 1, "", "zarvo: unexpected symbol: ;c...\n"},
-        {{"statistic", "none", "latin1.srs"}, 1, "",
+        {{"statistic", "none", "latin1.srs"},
+         1,
+         "",
          "zarvo: cannot read latin1.srs: not valid UTF-8 text (at byte 5)\n"},
         {{"encode", "srs", "none", "in.srs", "-o"}, 1, "", "zarvo: cannot create : No such file or directory\n"},
         {{"encode", "srs", "none", "in.srs", "-o."}, 1, "", "zarvo: cannot create .: Is a directory\n"},
@@ -96,8 +108,9 @@ TEST_F(EncodeCli, RunsThatWriteNoFile) {
 
 TEST_F(EncodeCli, ProgramNameIsTheLastPathComponent) {
     RunResult r = dir.run({"encode", "srs"}, {.argv0 = "/usr/local/bin/xyz"});
-    EXPECT_EQ(r.out, "error: insufficient arguments:\nxyz encode OUTPUTFORMAT ENCODINGS INFILE [-oOUTFILE]\n"
-                     "type 'xyz help' to display all options\n");
+    EXPECT_EQ(r.out,
+              "error: insufficient arguments:\nxyz encode OUTPUTFORMAT ENCODINGS INFILE [-oOUTFILE]\n"
+              "type 'xyz help' to display all options\n");
 }
 
 TEST_F(EncodeCli, WritesTheOutputFile) {
@@ -136,7 +149,8 @@ TEST_F(EncodeCli, RefusesToWriteOverTheInput) {
         std::string output;
         std::string named;
     };
-    const Case cases[] = {{"in.srs", "in.srs"}, {"./in.srs", "./in.srs"}, {"hard.srs", "hard.srs"}, {"soft.srs", "soft.srs"}};
+    const Case cases[] = {
+        {"in.srs", "in.srs"}, {"./in.srs", "./in.srs"}, {"hard.srs", "hard.srs"}, {"soft.srs", "soft.srs"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output);
         RunResult r = dir.run({"encode", "trs", "none", "in.srs", "-o" + c.output});

@@ -68,8 +68,7 @@ TEST(EncodingsCli, StatisticOfAnEncodedSystem) {
     auto r = dir.run({"statistic", "split", "x.srs"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              "File: \tx-split\tAlphabet:\t9\tRules:\t8\tSymbols:\t34\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n");
+    EXPECT_EQ(r.out, "File: \tx-split\tAlphabet:\t9\tRules:\t8\tSymbols:\t34\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n");
 }
 
 }  // namespace

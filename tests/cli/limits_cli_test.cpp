@@ -30,8 +30,9 @@ TEST(Limits, ARuleOfAMillionSymbolsInBothForms) {
 
     r = dir.run({"statistic", "srscyc", "long.srs"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "File: \tlong-srscyc\tAlphabet:\t9\tRules:\t8\tSymbols:\t"
-                     "1000031\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n");
+    EXPECT_EQ(r.out,
+              "File: \tlong-srscyc\tAlphabet:\t9\tRules:\t8\tSymbols:\t"
+              "1000031\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n");
 }
 
 TEST(Limits, AHundredThousandRules) {
@@ -56,15 +57,18 @@ TEST(Limits, TenThousandSymbolsUnderSplit) {
     RunResult r = dir.run({"statistic", "split", "wide.srs"});
     ASSERT_EQ(r.status, 0) << r.err;
     // |V| = 10,003 and one split: 2 + 10,003 + 10,003 + 1 + 10,001 rules.
-    EXPECT_EQ(r.out, "File: \twide-split\tAlphabet:\t20011\tRules:\t30010\tSymbols:\t"
-                     "100042\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n");
+    EXPECT_EQ(r.out,
+              "File: \twide-split\tAlphabet:\t20011\tRules:\t30010\tSymbols:\t"
+              "100042\tEmptyRHS:\tFalse\tEmptyLHS:\tFalse\n");
 }
 
 TEST(Limits, EmptyBlankBinaryAndTruncatedFiles) {
     ScratchDir dir;
     dir.write("empty.srs", "");
     dir.write("blank.srs", " \n\t\n\r\n\xC2\xA0\n");
-    dir.write("binary.srs", std::string("\x7F" "ELF\x02\x01\x01\x00\x00\xFF\xFE", 12));
+    dir.write("binary.srs", std::string("\x7F"
+                                        "ELF\x02\x01\x01\x00\x00\xFF\xFE",
+                                        12));
     dir.write("nul.srs", std::string("a -> b\n\0\0\0", 10));
     dir.write("truncated.srs", "a -> \xE2\x86");
     struct Case {
@@ -88,7 +92,6 @@ TEST(Limits, EmptyBlankBinaryAndTruncatedFiles) {
     }
 }
 
-
 // Two nested entities whose text holds elements: each use of the outer one copies what the
 // inner one's hundred rules make of it, past libxml2's own checks. A few uses are read as
 // usual; the document that would need ten million rules (gigabytes) is stopped early, under
@@ -104,8 +107,11 @@ TEST(Limits, NestedEntitiesThatExpandToGigabytesEndWithNoTRS) {
                "<!DOCTYPE problem [<!ELEMENT problem ANY><!ELEMENT trs ANY><!ELEMENT rules ANY>"
                "<!ELEMENT rule ANY><!ELEMENT lhs ANY><!ELEMENT rhs ANY><!ELEMENT var ANY>"
                "<!ELEMENT signature ANY><!ELEMENT strategy ANY>\n"
-               "<!ENTITY a \"" + inner + "\">\n<!ENTITY b \"" + outer + "\">\n]>\n"
-               "<problem><trs><rules>" + body + "</rules><signature/></trs><strategy>FULL</strategy></problem>\n";
+               "<!ENTITY a \"" +
+               inner + "\">\n<!ENTITY b \"" + outer +
+               "\">\n]>\n"
+               "<problem><trs><rules>" +
+               body + "</rules><signature/></trs><strategy>FULL</strategy></problem>\n";
     };
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer reserves far more address space than any limit on it would allow.
@@ -129,9 +135,12 @@ TEST(Limits, NestedEntitiesThatExpandToGigabytesEndWithNoTRS) {
     r = statistic(huge);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "in.xml:6: fatal error: the document expands to more than 1048576 nodes and text bytes, the "
-                     "limit for an input of " + std::to_string(huge.size()) + " bytes; not read\n"
-                     "zarvo: no TRS\n");
+    EXPECT_EQ(r.err,
+              "in.xml:6: fatal error: the document expands to more than 1048576 nodes and text bytes, the "
+              "limit for an input of " +
+                  std::to_string(huge.size()) +
+                  " bytes; not read\n"
+                  "zarvo: no TRS\n");
 }
 
 }  // namespace

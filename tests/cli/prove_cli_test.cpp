@@ -71,23 +71,25 @@ TEST(ProveCli, ArgumentErrors) {
 TEST(ProveCli, ArgumentErrorsNameTheProgram) {
     ScratchDir dir;
     RunResult r = dir.run({"prove", "aprove"}, named("/opt/bin/cyc"));
-    EXPECT_EQ(r.out, "error: insufficient arguments:\ncyc prove  TOOL OUTPUTOPT ENCODINGS INFILE\n"
-                     "type 'cyc help' to display all options\n");
+    EXPECT_EQ(r.out,
+              "error: insufficient arguments:\ncyc prove  TOOL OUTPUTOPT ENCODINGS INFILE\n"
+              "type 'cyc help' to display all options\n");
     r = dir.run({"prove", "aprove", "simple", "none", "x"}, named("/opt/bin/cyc"));
-    EXPECT_EQ(r.out, "error: invalid arguments: file: x doesn't exist\ncyc prove TOOL OUTPUTOPT ENCODINGS INFILE\n"
-                     "type 'cyc help' to display all options\n");
+    EXPECT_EQ(r.out,
+              "error: invalid arguments: file: x doesn't exist\ncyc prove TOOL OUTPUTOPT ENCODINGS INFILE\n"
+              "type 'cyc help' to display all options\n");
 }
 
 TEST(ProveCli, IdentityInEveryReportFormat) {
-    const std::string opening = "Input Problem\n=============\n" + kIn + "\nTransformed Problem\n====================\n" +
-                                kInSRS + "\n";
+    const std::string opening =
+        "Input Problem\n=============\n" + kIn + "\nTransformed Problem\n====================\n" + kInSRS + "\n";
     struct Row {
         const char* word;
         std::string out;
     };
     const Row rows[] = {
-        {"simple", "OK\n"}, {"SIMPLE", "OK\n"}, {"tabbed", "OK\n"}, {"TABBED", "OK\n"},
-        {"long", opening + "OK\n"}, {"LONG", opening + "OK\n"},
+        {"simple", "OK\n"}, {"SIMPLE", "OK\n"},         {"tabbed", "OK\n"},
+        {"TABBED", "OK\n"}, {"long", opening + "OK\n"}, {"LONG", opening + "OK\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.word);
@@ -109,8 +111,9 @@ TEST(ProveCli, IdentityLongShowsAnInputWithoutFinalLineFeedAsRead) {
     dir.write("in.txt", "a b -> b a");
     RunResult r = dir.run({"prove", "identity", "long", "none", "in.txt"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "Input Problem\n=============\na b -> b a\nTransformed Problem\n====================\n"
-                     "(RULES \na b -> b a,\n)\nOK\n");
+    EXPECT_EQ(r.out,
+              "Input Problem\n=============\na b -> b a\nTransformed Problem\n====================\n"
+              "(RULES \na b -> b a,\n)\nOK\n");
 }
 
 TEST(ProveCli, IdentityWritesBesideTheInput) {
@@ -176,10 +179,9 @@ TEST(ProveCli, IdentityNeverLooksAtTheTimeLimit) {
 TEST(ProveCli, TheOpeningCleanUpRemovesEarlierWorkingFilesOnly) {
     ScratchDir dir;
     dir.write("in.txt", kIn);
-    for (const char* name : {"tmp_tempfile", "tmp_outfile", "tmp_srsfile.srs", "tmp_srsfile1.srs",
-                             "tmp_srsfile2.srs", "tmp_srsfile3.srs", "param", "r", "comp.conf", "frm", "err.out",
-                             "tmp_log", "call_aprove.sh", "call_aproveA.sh", "call_brisel.sh", "call_ttt2.sh",
-                             "call_ttt2A.sh"})
+    for (const char* name : {"tmp_tempfile", "tmp_outfile", "tmp_srsfile.srs", "tmp_srsfile1.srs", "tmp_srsfile2.srs",
+                             "tmp_srsfile3.srs", "param", "r", "comp.conf", "frm", "err.out", "tmp_log",
+                             "call_aprove.sh", "call_aproveA.sh", "call_brisel.sh", "call_ttt2.sh", "call_ttt2A.sh"})
         dir.write(name, "left over");
     dir.write("conf.sh", "export X=1\n");
     dir.write("comp1.conf", "kept");

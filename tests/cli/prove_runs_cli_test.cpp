@@ -58,10 +58,11 @@ TEST(ProveRunsCli, EveryAnswerOfASingleRun) {
 
 TEST(ProveRunsCli, TheProversGetTheirProblemAndOptions) {
     // The command line's encodings are applied before the run.
-    const std::string split = "(RULES \nBegin b -> Wait Right1,\nRight1 a End -> Left b a End,\n"
-                              "Right1 a -> Aa Right1,\nRight1 b -> Ab Right1,\nRight1 c -> Ac Right1,\n"
-                              "Aa Left -> Left a,\nAb Left -> Left b,\nAc Left -> Left c,\n"
-                              "Wait Left -> Begin,\na b -> b a,\nc -> ,\n)";
+    const std::string split =
+        "(RULES \nBegin b -> Wait Right1,\nRight1 a End -> Left b a End,\n"
+        "Right1 a -> Aa Right1,\nRight1 b -> Ab Right1,\nRight1 c -> Ac Right1,\n"
+        "Aa Left -> Left a,\nAb Left -> Left b,\nAc Left -> Left c,\n"
+        "Wait Left -> Begin,\na b -> b a,\nc -> ,\n)";
     struct Row {
         std::vector<std::string> args;
         Actions actions;
@@ -70,7 +71,8 @@ TEST(ProveRunsCli, TheProversGetTheirProblemAndOptions) {
     const Row rows[] = {
         {{"prove", "aprove", "simple", "split", "in.srs"}, {.java = "YES"}, "1 " + kJavaArgs},
         {{"prove", "aprove", "simple", "split", "in.srs", "-t60"}, {.java = "YES"}, "1 " + kJavaArgs + " 60"},
-        {{"prove", "ttt2", "simple", "split", "in.srs", "-t60"}, {.ttt2 = "YES"},
+        {{"prove", "ttt2", "simple", "split", "in.srs", "-t60"},
+         {.ttt2 = "YES"},
          "1 ttt2 -c comp.conf -s COMP tmp_srsfile.srs"},
         {{"prove", "brisel", "simple", "split", "in.srs", "-t60"}, {.brisel = "proved"}, "1 brisel "},
     };
@@ -92,14 +94,18 @@ TEST(ProveRunsCli, SimpleAndLongReports) {
         {{"prove", "aprove", "SIMPLE", "none", "in.srs"}, {.java = "crash"}, "Maybe\n"},
         {{"prove", "aprove", "SIMPLE", "none", "in.srs"}, {.java = "blank"}, "Maybe\n"},
         // The run log holds the banner and the prover's output.
-        {{"prove", "aprove", "long", "none", "in.srs"}, {.java = "YES"},
+        {{"prove", "aprove", "long", "none", "in.srs"},
+         {.java = "YES"},
          longOutput(banner("AProVE starts") + "YES\njava stand-in, call 1\n", "YES")},
         // The banner of TTT2 alone ends in a blank.
-        {{"prove", "ttt2", "long", "none", "in.srs"}, {.ttt2 = "cr"},
+        {{"prove", "ttt2", "long", "none", "in.srs"},
+         {.ttt2 = "cr"},
          longOutput(banner("TTT2 starts ") + "NO\r\nttt2 stand-in, call 1\n", "NO")},
-        {{"prove", "brisel", "long", "none", "in.srs"}, {.brisel = "proved"},
+        {{"prove", "brisel", "long", "none", "in.srs"},
+         {.brisel = "proved"},
          longOutput(banner("brisel 2015 starts") + "brisel: termination has been proved\n", "YES")},
-        {{"prove", "aprove", "long", "none", "in.srs"}, {.java = "silent:124"},
+        {{"prove", "aprove", "long", "none", "in.srs"},
+         {.java = "silent:124"},
          longOutput(banner("AProVE starts"), "TIMEOUT")},
     };
     for (const Request& request : requests) {
@@ -131,13 +137,16 @@ TEST(ProveRunsCli, AMissingConfStopsBeforeAnyProverRuns) {
         {"ttt2", "TTT2 starts ", {"conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs"}},
         // The cycle prover run leaves "err.out" alone.
         {"brisel", "brisel 2015 starts", {"conf.sh", "in.srs", "tmp_log", "tmp_srsfile.srs"}},
-        {"combA1", "brisel 2015 starts",
+        {"combA1",
+         "brisel 2015 starts",
          {"conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs", "tmp_srsfile1.srs"}},
         // The TTT2 combinations write their strategy files before the check.
-        {"combT1", "brisel 2015 starts",
+        {"combT1",
+         "brisel 2015 starts",
          {"comp.conf", "conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs", "tmp_srsfile1.srs"}},
         {"comb3", "AProVE starts", {"conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs"}},
-        {"comb3t", "TTT2 starts",
+        {"comb3t",
+         "TTT2 starts",
          {"comp.conf", "comp1.conf", "conf.sh", "err.out", "in.srs", "tmp_log", "tmp_srsfile.srs"}},
     };
     for (const char* report : {"tabbed", "long"}) {
@@ -161,8 +170,12 @@ TEST(ProveRunsCli, ATimeLimitThatIsNotANumberEndsTheRunInTheWriter) {
     for (const char* tool : {"aprove", "ttt2", "combT2"}) {
         SCOPED_TRACE(tool);
         // No call script, no report, no clean-up.
-        auto bench = check({{"prove", tool, "tabbed", "none", "in.srs", "-tabc"}, {}, "",
-                            "zarvo: invalid time limit \"abc\": not a whole number of seconds\n", 1, left});
+        auto bench = check({{"prove", tool, "tabbed", "none", "in.srs", "-tabc"},
+                            {},
+                            "",
+                            "zarvo: invalid time limit \"abc\": not a whole number of seconds\n",
+                            1,
+                            left});
         EXPECT_TRUE(bench->calls().empty());
     }
 }
@@ -182,8 +195,11 @@ TEST(ProveRunsCli, TheTimeLimitEndsAProver) {
         // Ended before it wrote "srs": that is a crash for the cycle prover alone.
         {{"prove", "brisel", "tabbed", "none", "in.srs", "-t1"}, {.brisel = "sleep"}, kBrisel, "CRASHED", 1},
         // The nontermination check gets a quarter of 4 seconds and goes on when it expires.
-        {{"prove", "comb3", "tabbed", "none", "in.srs", "-t4"}, {.java = "sleep YES", .brisel2 = "nosrs"}, kAprove,
-         "YES", 3},
+        {{"prove", "comb3", "tabbed", "none", "in.srs", "-t4"},
+         {.java = "sleep YES", .brisel2 = "nosrs"},
+         kAprove,
+         "YES",
+         3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args[1]);

@@ -29,8 +29,8 @@ TEST(ProveWorkdir, AnInputThatIsAWorkingFileIsRefusedBeforeAnythingIsRemoved) {
         void (*setUp)(const ScratchDir&);
     };
     auto plain = [](const ScratchDir& dir) {
-        for (const char* name : {"tmp_srsfile.srs", "srs", "param", "comp1.conf", "conf.sh", "call_brisel.sh",
-                                 "tmp_log"})
+        for (const char* name :
+             {"tmp_srsfile.srs", "srs", "param", "comp1.conf", "conf.sh", "call_brisel.sh", "tmp_log"})
             dir.write(name, kIn);
     };
     const Row rows[] = {
@@ -150,8 +150,7 @@ private:
 
 // A directory the tool may read and enter but not write.
 void makeReadOnly(const ScratchDir& dir) {
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-        fs::permissions(entry.path(), fs::perms(0644));
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::permissions(entry.path(), fs::perms(0644));
     fs::permissions(dir.path(), fs::perms(0555));
 }
 

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "../common/xml_diagnostics.h"
 #include "../common/scratch.h"
+#include "../common/xml_diagnostics.h"
 #include "zarvo/encoder.h"
 
 namespace {
@@ -64,11 +64,11 @@ TEST(XmlCli, OnlyTheExactLastExtensionSelectsXml) {
 }
 
 TEST(XmlCli, FailuresEndTheRunBeforeAnythingIsWritten) {
-    const std::string rule = "<rule><lhs><funapp><name>a</name><arg><var>x</var></arg></funapp></lhs>"
-                             "<rhs><var>x</var></rhs></rule>";
+    const std::string rule =
+        "<rule><lhs><funapp><name>a</name><arg><var>x</var></arg></funapp></lhs>"
+        "<rhs><var>x</var></rhs></rule>";
     auto problem = [&](const std::string& rules, const std::string& signature) {
-        return "<problem><trs><rules>" + rules + "</rules>" + signature +
-               "</trs><strategy>FULL</strategy></problem>\n";
+        return "<problem><trs><rules>" + rules + "</rules>" + signature + "</trs><strategy>FULL</strategy></problem>\n";
     };
     // The xml output format never uses the rules: only a failure met while the file is read
     // comes before its own "feature not implemented yet...".
@@ -82,8 +82,9 @@ TEST(XmlCli, FailuresEndTheRunBeforeAnythingIsWritten) {
          "more than one TRS"},
         {"cannot handle theories", problem(rule, "<signature><theory/></signature>"), "feature not implemented yet..."},
         // The first rule is fine, so a reader that wrote as it converted would have begun.
-        {"not an SRS", problem(rule + "<rule><lhs><funapp><name>k</name></funapp></lhs><rhs><var>x</var></rhs></rule>",
-                               "<signature/>"),
+        {"not an SRS",
+         problem(rule + "<rule><lhs><funapp><name>k</name></funapp></lhs><rhs><var>x</var></rhs></rule>",
+                 "<signature/>"),
          "feature not implemented yet..."},
     };
     for (const Case& c : cases) {
@@ -142,8 +143,8 @@ TEST(XmlCli, DiagnosticsAreOursAlone) {
 TEST(XmlCli, ExternalResourcesAreNeverRead) {
     struct Case {
         const char* what;
-        std::string head;     // before the problem element
-        std::string name;     // the text of the symbol's name
+        std::string head;  // before the problem element
+        std::string name;  // the text of the symbol's name
         std::string refused;  // the reference the diagnostic names
     };
     ScratchDir dir;
@@ -161,8 +162,7 @@ TEST(XmlCli, ExternalResourcesAreNeverRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dir.write("in.xml", c.head +
-                                "<problem><trs><rules><rule><lhs><funapp><name>" + c.name +
+        dir.write("in.xml", c.head + "<problem><trs><rules><rule><lhs><funapp><name>" + c.name +
                                 "</name><arg><var>x</var></arg></funapp></lhs><rhs><var>x</var></rhs></rule>"
                                 "</rules><signature/></trs><strategy>FULL</strategy></problem>\n");
         auto r = dir.run({"encode", "srs", "none", "in.xml"});

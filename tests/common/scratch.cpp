@@ -29,8 +29,8 @@ RunResult run(const std::vector<std::string>& args, const RunOptions& options) {
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         std::string key = entry.substr(0, entry.find('='));
-        bool replaced = std::any_of(options.env.begin(), options.env.end(),
-                                    [&](const auto& kv) { return kv.first == key; });
+        bool replaced =
+            std::any_of(options.env.begin(), options.env.end(), [&](const auto& kv) { return kv.first == key; });
         if (!replaced) envStrings.push_back(entry);
     }
     for (const auto& [k, v] : options.env) envStrings.push_back(k + "=" + v);

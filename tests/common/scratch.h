@@ -13,16 +13,16 @@
 namespace zarvo::testing {
 
 struct RunResult {
-    int status = -1;   // exit status, or 128 + signal
-    std::string out;   // standard output
-    std::string err;   // standard error
+    int status = -1;  // exit status, or 128 + signal
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
 struct RunOptions {
-    std::string cwd;                                    // working directory of the run ("" = inherit)
-    std::string argv0 = "zarvo";                        // the name the tool is started under
+    std::string cwd;  // working directory of the run ("" = inherit)
+    std::string argv0 = "zarvo";  // the name the tool is started under
     std::vector<std::pair<std::string, std::string>> env;  // added to (or replacing in) the environment
-    std::string program;                                // "" = the zarvo under test
+    std::string program;  // "" = the zarvo under test
 };
 
 /// Runs the program with the arguments, standard input from /dev/null, and collects

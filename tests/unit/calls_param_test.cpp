@@ -34,8 +34,13 @@ const std::string kBig = "1234567890123456789012345678901";
 
 TEST(ReadSeconds, AcceptsSignedDecimalWithSurroundingWhiteSpace) {
     const std::pair<const char*, const char*> rows[] = {
-        {"60", "60"},      {" 7 ", "7"},   {"\t-5\n", "-5"}, {"007", "7"},
-        {"-0", "0"},       {"0", "0"},     {"1234567890123456789012345678901", "1234567890123456789012345678901"},
+        {"60", "60"},
+        {" 7 ", "7"},
+        {"\t-5\n", "-5"},
+        {"007", "7"},
+        {"-0", "0"},
+        {"0", "0"},
+        {"1234567890123456789012345678901", "1234567890123456789012345678901"},
     };
     for (const auto& [text, value] : rows) {
         SCOPED_TRACE(std::string("text \"") + text + "\"");
@@ -62,8 +67,7 @@ TEST(Seconds, FloorDivisionRoundsTowardMinusInfinity) {
     EXPECT_EQ(floorDiv(-8, 4), -2);
     EXPECT_EQ(floorDiv(7, 4), 1);
     EXPECT_EQ(floorDiv(0, 15), 0);
-    EXPECT_EQ(floorDiv(mpz_class("-1234567890123456789012345678901"), 2),
-              mpz_class("-617283945061728394506172839451"));
+    EXPECT_EQ(floorDiv(mpz_class("-1234567890123456789012345678901"), 2), mpz_class("-617283945061728394506172839451"));
 }
 
 TEST(Seconds, ASharesLimitIsNeverBelowOneSecond) {
@@ -74,9 +78,16 @@ TEST(Seconds, ASharesLimitIsNeverBelowOneSecond) {
         const char* kill;
     };
     const Row rows[] = {
-        {"60", 1, "60", "75"}, {"60", 2, "30", "40"}, {"60", 4, "15", "25"}, {"7", 4, "1", "11"},
-        {"1", 1, "1", "16"},   {"1", 2, "1", "11"},   {"3", 4, "1", "11"},   {"0", 1, "1", "16"},
-        {"-5", 1, "1", "16"},  {"-5", 2, "1", "11"},
+        {"60", 1, "60", "75"},
+        {"60", 2, "30", "40"},
+        {"60", 4, "15", "25"},
+        {"7", 4, "1", "11"},
+        {"1", 1, "1", "16"},
+        {"1", 2, "1", "11"},
+        {"3", 4, "1", "11"},
+        {"0", 1, "1", "16"},
+        {"-5", 1, "1", "16"},
+        {"-5", 2, "1", "11"},
         {kBig.c_str(), 1, kBig.c_str(), "1234567890123456789012345678916"},
     };
     for (const Row& row : rows) {
@@ -122,87 +133,114 @@ TEST(Builders, ProverLinesForEveryLimit) {
         const char* line[7];
     };
     const Row rows[] = {
-        {"callAproveScript", callAproveScript, kHeadAprove, {
-            "timeout --kill-after=75 60 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 60",
-            "timeout --kill-after=22 7 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 7",
-            "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1234567890123456789012345678901",
-            "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
-        }},
-        {"callAproveScriptComb", callAproveScriptComb, kHeadAprove, {
-            "timeout --kill-after=40 30 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 30",
-            "timeout --kill-after=13 3 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 3",
-            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 617283945061728394506172839450",
-            "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
-        }},
-        {"callAproveScriptComb3A", callAproveScriptComb3A, kHeadAprove, {
-            "timeout --kill-after=25 15 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 15",
-            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
-            "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 308641972530864197253086419725",
-            "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
-        }},
-        {"callBriselScript", callBriselScript, kHeadBrisel, {
-            "timeout --kill-after=75 60 $BRISELPATH/brisel $1",
-            "timeout --kill-after=22 7 $BRISELPATH/brisel $1",
-            "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
-            "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
-            "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
-            "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $BRISELPATH/brisel $1",
-            "$BRISELPATH/brisel $1",
-        }},
-        {"callBriselScriptComb", callBriselScriptComb, kHeadBrisel, {
-            "timeout --kill-after=40 30 $BRISELPATH/brisel $1",
-            "timeout --kill-after=13 3 $BRISELPATH/brisel $1",
-            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
-            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
-            "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
-            "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $BRISELPATH/brisel $1",
-            "$BRISELPATH/brisel $1",
-        }},
-        {"callBriselScriptComb3", callBriselScriptComb3, kHeadBrisel, {
-            "timeout --kill-after=25 15 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
-            "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $BRISELPATH/brisel2 $1",
-            "$BRISELPATH/brisel2 $1",
-        }},
-        {"callttt2", callttt2, kHeadTtt2, {
-            "timeout --kill-after=75 60 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=22 7 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-        }},
-        {"callttt2Comb", callttt2Comb, kHeadTtt2, {
-            "timeout --kill-after=40 30 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=13 3 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-            "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
-        }},
-        {"callttt2Comb3A", callttt2Comb3A, kHeadTtt2, {
-            "timeout --kill-after=25 15 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-            "$TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
-        }},
+        {"callAproveScript",
+         callAproveScript,
+         kHeadAprove,
+         {
+             "timeout --kill-after=75 60 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 60",
+             "timeout --kill-after=22 7 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 7",
+             "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=16 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1234567890123456789012345678901",
+             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
+         }},
+        {"callAproveScriptComb",
+         callAproveScriptComb,
+         kHeadAprove,
+         {
+             "timeout --kill-after=40 30 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 30",
+             "timeout --kill-after=13 3 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 3",
+             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 617283945061728394506172839450",
+             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
+         }},
+        {"callAproveScriptComb3A",
+         callAproveScriptComb3A,
+         kHeadAprove,
+         {
+             "timeout --kill-after=25 15 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 15",
+             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=11 1 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 1",
+             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 308641972530864197253086419725",
+             "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1",
+         }},
+        {"callBriselScript",
+         callBriselScript,
+         kHeadBrisel,
+         {
+             "timeout --kill-after=75 60 $BRISELPATH/brisel $1",
+             "timeout --kill-after=22 7 $BRISELPATH/brisel $1",
+             "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
+             "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
+             "timeout --kill-after=16 1 $BRISELPATH/brisel $1",
+             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $BRISELPATH/brisel $1",
+             "$BRISELPATH/brisel $1",
+         }},
+        {"callBriselScriptComb",
+         callBriselScriptComb,
+         kHeadBrisel,
+         {
+             "timeout --kill-after=40 30 $BRISELPATH/brisel $1",
+             "timeout --kill-after=13 3 $BRISELPATH/brisel $1",
+             "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
+             "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
+             "timeout --kill-after=11 1 $BRISELPATH/brisel $1",
+             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $BRISELPATH/brisel $1",
+             "$BRISELPATH/brisel $1",
+         }},
+        {"callBriselScriptComb3",
+         callBriselScriptComb3,
+         kHeadBrisel,
+         {
+             "timeout --kill-after=25 15 $BRISELPATH/brisel2 $1",
+             "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+             "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+             "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+             "timeout --kill-after=11 1 $BRISELPATH/brisel2 $1",
+             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $BRISELPATH/brisel2 $1",
+             "$BRISELPATH/brisel2 $1",
+         }},
+        {"callttt2",
+         callttt2,
+         kHeadTtt2,
+         {
+             "timeout --kill-after=75 60 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=22 7 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=1234567890123456789012345678916 1234567890123456789012345678901 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+         }},
+        {"callttt2Comb",
+         callttt2Comb,
+         kHeadTtt2,
+         {
+             "timeout --kill-after=40 30 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=13 3 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "timeout --kill-after=617283945061728394506172839460 617283945061728394506172839450 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+             "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1",
+         }},
+        {"callttt2Comb3A",
+         callttt2Comb3A,
+         kHeadTtt2,
+         {
+             "timeout --kill-after=25 15 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+             "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+             "timeout --kill-after=308641972530864197253086419735 308641972530864197253086419725 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+             "$TTT2PATH/ttt2 -c comp1.conf  -s COMP $1",
+         }},
     };
     for (const Row& row : rows) {
         for (std::size_t i = 0; i < std::size(limits); ++i) {
@@ -213,13 +251,14 @@ TEST(Builders, ProverLinesForEveryLimit) {
 }
 
 TEST(Builders, CompleteScriptsOfBothLineOrders) {
-    EXPECT_EQ(callAproveScript("60", "/home/user/work/conf.sh"),
-              "#!/bin/bash\n"
-              "source '/home/user/work/conf.sh'\n"
-              "ulimit -m $MEMLIMIT\n"
-              "ulimit -v $VMEMLIMIT\n"
-              "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH\n"
-              "timeout --kill-after=75 60 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 60\n");
+    EXPECT_EQ(
+        callAproveScript("60", "/home/user/work/conf.sh"),
+        "#!/bin/bash\n"
+        "source '/home/user/work/conf.sh'\n"
+        "ulimit -m $MEMLIMIT\n"
+        "ulimit -v $VMEMLIMIT\n"
+        "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH\n"
+        "timeout --kill-after=75 60 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 60\n");
     EXPECT_EQ(callttt2Comb3A("100", "//conf.sh"),
               "#!/bin/bash\n"
               "source '//conf.sh'\n"
@@ -455,7 +494,8 @@ const WriterRow kWriters[] = {
     {"mkCallCombined", mkCallCombined, {"call_brisel.sh", "call_aprove.sh", "param"}},
     {"mkCallCombined3", mkCallCombined3, {"call_brisel.sh", "call_aproveA.sh", "call_aprove.sh", "param"}},
     {"mkCallCombinedt", mkCallCombinedt, {"comp.conf", "call_brisel.sh", "call_ttt2.sh", "param"}},
-    {"mkCallCombined3t", mkCallCombined3t,
+    {"mkCallCombined3t",
+     mkCallCombined3t,
      {"comp1.conf", "comp.conf", "call_brisel.sh", "call_ttt2A.sh", "call_ttt2.sh", "param"}},
 };
 
@@ -527,24 +567,24 @@ TEST_F(Writers, TextsFollowTheLimitShares) {
     mkCallCombined3t("100");
     EXPECT_EQ(lineOf(slurp("comp1.conf"), 400), " else (TRSCERT[24])))");
     EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[49])))");
-    EXPECT_EQ(slurp("call_ttt2A.sh"),
-              "#!/bin/bash\n" + source +
-                  "export PATH=$YICESPATH:$MINISATPATH:$YICES2PATH:$PATH\n"
-                  "ulimit -m $MEMLIMIT\n"
-                  "ulimit -v $VMEMLIMIT\n"
-                  "timeout --kill-after=35 25 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1\n");
+    EXPECT_EQ(slurp("call_ttt2A.sh"), "#!/bin/bash\n" + source +
+                                          "export PATH=$YICESPATH:$MINISATPATH:$YICES2PATH:$PATH\n"
+                                          "ulimit -m $MEMLIMIT\n"
+                                          "ulimit -v $VMEMLIMIT\n"
+                                          "timeout --kill-after=35 25 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1\n");
     EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=60 50 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
     EXPECT_EQ(lineOf(slurp("call_brisel.sh"), 6), "timeout --kill-after=35 25 $BRISELPATH/brisel2 $1");
     EXPECT_EQ(slurp("param"), kParam);
 
     mkCallCombined("100");
     EXPECT_EQ(lineOf(slurp("call_brisel.sh"), 6), "timeout --kill-after=60 50 $BRISELPATH/brisel $1");
-    EXPECT_EQ(slurp("call_aprove.sh"),
-              "#!/bin/bash\n" + source +
-                  "ulimit -m $MEMLIMIT\n"
-                  "ulimit -v $VMEMLIMIT\n"
-                  "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH\n"
-                  "timeout --kill-after=60 50 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 50\n");
+    EXPECT_EQ(
+        slurp("call_aprove.sh"),
+        "#!/bin/bash\n" + source +
+            "ulimit -m $MEMLIMIT\n"
+            "ulimit -v $VMEMLIMIT\n"
+            "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH\n"
+            "timeout --kill-after=60 50 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 50\n");
 
     mkCallTTT2("100");
     EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[99])))");

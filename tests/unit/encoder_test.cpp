@@ -41,12 +41,14 @@ TEST(EncodingWords, InfixesAndNames) {
 }
 
 TEST(EncodingTable, OrderAndIdentity) {
-    const Encoding order[] = {Encoding::NONE, Encoding::SRSCYC, Encoding::ROTATE, Encoding::SPLIT, Encoding::SHIFT, Encoding::SPLIT2};
+    const Encoding order[] = {Encoding::NONE,  Encoding::SRSCYC, Encoding::ROTATE,
+                              Encoding::SPLIT, Encoding::SHIFT,  Encoding::SPLIT2};
     for (std::size_t i = 0; i < encodings.size(); ++i) EXPECT_EQ(encodings[i].key, order[i]);
-    zarvo::types::RuleList srs = {{{"a"}, {"b"}}};
-    EXPECT_EQ(transformationOf(Encoding::NONE)(zarvo::types::StringRewriteSystem::fromRules(srs)).toRules(), srs);
-    EXPECT_EQ(applyEncodings({Encoding::NONE, Encoding::NONE}, srs), srs);
-    EXPECT_EQ(applyEncodings({}, srs), srs);
+    const zarvo::types::RuleList rules = {{{"a"}, {"b"}}};
+    const auto srs = zarvo::types::StringRewriteSystem::fromRules(rules);
+    EXPECT_EQ(transformationOf(Encoding::NONE)(srs).toRules(), rules);
+    EXPECT_EQ(applyEncodings({Encoding::NONE, Encoding::NONE}, srs).toRules(), rules);
+    EXPECT_EQ(applyEncodings({}, srs).toRules(), rules);
 }
 
 TEST(Formats, WordsAndTexts) {
@@ -66,8 +68,12 @@ TEST(FileNames, Extension) {
         std::string name, base, ext;
     };
     const Case cases[] = {
-        {"in.srs", "in", ".srs"}, {"dir.x/in", "dir.x/in", ""}, {"in.tar.xml", "in.tar", ".xml"},
-        {"in.", "in", "."},       {"in", "in", ""},             {"./a/.hidden", "./a/", ".hidden"},
+        {"in.srs", "in", ".srs"},
+        {"dir.x/in", "dir.x/in", ""},
+        {"in.tar.xml", "in.tar", ".xml"},
+        {"in.", "in", "."},
+        {"in", "in", ""},
+        {"./a/.hidden", "./a/", ".hidden"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,7 +96,9 @@ TEST(FileNames, DerivedName) {
         {"in", {}, Format::SRS, "in.srs"},
         {"in.tar.gz", {}, Format::SRS, "in.tar.srs"},
         {"in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS, "in-srscyc-split.srs"},
-        {"in.srs", {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2}, Format::SRS,
+        {"in.srs",
+         {Encoding::NONE, Encoding::SHIFT, Encoding::ROTATE, Encoding::SPLIT2},
+         Format::SRS,
          "in-shift-rotate-split2.srs"},
         {"dir/in.srs", {Encoding::SRSCYC, Encoding::SPLIT}, Format::SRS, "dir/in-srscyc-split.srs"},
         {"dir.d/in", {Encoding::SPLIT}, Format::SRS, "dir.d/in-split.srs"},

@@ -96,8 +96,9 @@ TEST(EncodingOutputs, TooLargeToHoldIsAFatalErrorBeforeAnythingIsBuilt) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(fatalMessage([&] { row.encode(in); }).rfind(
-                      "not enough memory for a system of " + std::to_string(row.rules) + " rules and ", 0),
+        EXPECT_EQ(fatalMessage([&] {
+                      row.encode(in);
+                  }).rfind("not enough memory for a system of " + std::to_string(row.rules) + " rules and ", 0),
                   0u);
     }
 }

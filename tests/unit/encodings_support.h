@@ -13,12 +13,12 @@
 namespace zarvo::testing {
 
 /// The system written in the plain text form, over a new table.
-inline types::StringRewriteSystem srs(const std::string& text) {
-    return types::StringRewriteSystem::fromRules(parser::parseSRS(text));
-}
+inline types::StringRewriteSystem srs(const std::string& text) { return parser::parseSRS(text); }
 /// The system of the rules written as texts (which may hold what the reader never makes,
 /// such as an empty symbol), over a new table.
-inline types::StringRewriteSystem srs(const types::RuleList& rules) { return types::StringRewriteSystem::fromRules(rules); }
+inline types::StringRewriteSystem srs(const types::RuleList& rules) {
+    return types::StringRewriteSystem::fromRules(rules);
+}
 
 /// The rules as texts, for cases that look at single rules.
 inline types::RuleList rules(const types::StringRewriteSystem& system) { return system.toRules(); }

@@ -31,12 +31,21 @@ TEST(Fresh, GivesTheFirstFreeNameInReverseOrder) {
         {"a given name blocks a later wanted one", 'A', {"Ax"}, {"x", "Ax"}, {{"Ax", "AAx"}, {"x", "x"}}},
         {"only the given prefix is put in front", 'X', {"Ax"}, {"x", "Ax"}, {{"Ax", "XAx"}, {"x", "x"}}},
         {"the empty name", 'A', {"a"}, {"", "", "a"}, {{"a", "Aa"}, {"", "A"}, {"", ""}}},
-        {"markers twice", 'A', {"R", "E", "L", "a"}, {"R", "E", "L", "R", "E", "L", "a"},
+        {"markers twice",
+         'A',
+         {"R", "E", "L", "a"},
+         {"R", "E", "L", "R", "E", "L", "a"},
          {{"a", "Aa"}, {"L", "AAL"}, {"E", "AAE"}, {"R", "AAR"}, {"L", "AL"}, {"E", "AE"}, {"R", "AR"}}},
-        {"markers twice, prefix X", 'X', {"R", "E", "L", "a"}, {"R", "E", "L", "R", "E", "L", "a"},
+        {"markers twice, prefix X",
+         'X',
+         {"R", "E", "L", "a"},
+         {"R", "E", "L", "R", "E", "L", "a"},
          {{"a", "Xa"}, {"L", "XXL"}, {"E", "XXE"}, {"R", "XXR"}, {"L", "XL"}, {"E", "XE"}, {"R", "XR"}}},
         {"a longer text is not blocked", 'A', {"a"}, {"ab", "ba"}, {{"ba", "ba"}, {"ab", "ab"}}},
-        {"used and given names on one chain", 'A', {"A", "AAA"}, {"A", "A", "a"},
+        {"used and given names on one chain",
+         'A',
+         {"A", "AAA"},
+         {"A", "A", "a"},
          {{"a", "a"}, {"A", "AAAA"}, {"A", "AA"}}},
         {"names of prefix characters only", 'A', {"", "A"}, {"", "AA"}, {{"AA", "AAA"}, {"", "AA"}}},
     };
@@ -115,7 +124,8 @@ TEST(Fst5, GivesTheFirstComponent) {
 }
 
 TEST(Alphabet, FirstOccurrencesLeftSideFirst) {
-    EXPECT_EQ(zarvo::types::alphabet(zarvo::testing::rules(zarvo::testing::srs("b a -> c\n -> a d"))), (Names{"b", "a", "c", "d"}));
+    EXPECT_EQ(zarvo::types::alphabet(zarvo::testing::rules(zarvo::testing::srs("b a -> c\n -> a d"))),
+              (Names{"b", "a", "c", "d"}));
 }
 
 }  // namespace

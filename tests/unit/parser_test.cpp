@@ -44,7 +44,9 @@ TEST(Parser, AcceptedTexts) {
         {"arrow without blanks", "a->b", {{{"a"}, {"b"}}}},
         {"identifier swallowing RULES", "abRULES -> x", {{{"abRULES"}, {"x"}}}},
         {"special identifier characters", "*#$+' -> a'", {{{"*#$+'"}, {"a'"}}}},
-        {"greek and accented letters, digits", "\xCE\xB1\xC3\xA4\x31 -> \xD9\xA1", {{{"\xCE\xB1\xC3\xA4\x31"}, {"\xD9\xA1"}}}},
+        {"greek and accented letters, digits",
+         "\xCE\xB1\xC3\xA4\x31 -> \xD9\xA1",
+         {{{"\xCE\xB1\xC3\xA4\x31"}, {"\xD9\xA1"}}}},
         {"duplicates kept", "a -> b\na -> b", {{{"a"}, {"b"}}, {{"a"}, {"b"}}}},
         {"final line without line feed", "a -> b", {{{"a"}, {"b"}}}},
     };
@@ -64,7 +66,8 @@ TEST(Parser, FaultMessages) {
     const Case cases[] = {
         {"lexical fault excerpt", "a -> b;c\n", "unexpected symbol: ;c..."},
         {"excerpt of ten characters", "a -> b;123456789abcdef\n", "unexpected symbol: ;123456789..."},
-        {"excerpt counts characters", "x -> \xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92",
+        {"excerpt counts characters",
+         "x -> \xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92",
          "unexpected symbol: \xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92\xE2\x86\x92..."},
         {"carriage return line ends", "a -> b\r\n", "unexpected symbol: \r..."},
         {"no-break space inside a line", "a\xC2\xA0-> b", "unexpected symbol: \xC2\xA0-> b..."},
@@ -91,7 +94,10 @@ TEST(Parser, FaultMessages) {
 
 TEST(Parser, TokenTextsEscapeCharactersAbove127) {
     EXPECT_EQ(showToken({Token::Kind::TokId, "\xC3\xA4\x31"}), "TokId \"\\228\\&1\"");
-    EXPECT_EQ(showToken({Token::Kind::TokId, "\xC3\xA4" "b\xCE\xB1"}), "TokId \"\\228b\\945\"");
+    EXPECT_EQ(showToken({Token::Kind::TokId,
+                         "\xC3\xA4"
+                         "b\xCE\xB1"}),
+              "TokId \"\\228b\\945\"");
     EXPECT_EQ(showToken({Token::Kind::TokId, "\xCE\xB1\xD9\xA1"}), "TokId \"\\945\\1633\"");
     EXPECT_EQ(showToken({Token::Kind::TokSym, "->"}), "TokSym \"->\"");
     EXPECT_EQ(faultOf("\xC3\xA4\x31 ->\n->"), "parse error:[TokSym \"->\"]");
@@ -140,9 +146,9 @@ TEST(Parser, LongRuleDoesNotRecurse) {
     std::string text;
     for (int i = 0; i < 1000000; ++i) text += "a ";
     text += "-> b";
-    RuleList srs = parseSRS(text);
+    zarvo::types::StringRewriteSystem srs = parseSRS(text);
     ASSERT_EQ(srs.size(), 1u);
-    EXPECT_EQ(srs[0].lhs.size(), 1000000u);
+    EXPECT_EQ(srs.lhs(0).size(), 1000000u);
 }
 
 }  // namespace

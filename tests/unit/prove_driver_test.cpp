@@ -30,7 +30,8 @@ TEST_F(ProveDriver, LongOpening) {
         {"with final line feed", "a b -> b a\n", "Input Problem\n=============\na b -> b a\n\n" + tail},
         {"without final line feed", "a b -> b a", "Input Problem\n=============\na b -> b a\n" + tail},
         // The input is shown exactly as read, the system as the plain form of what was read.
-        {"framed input", "(RULES\n  a b -> b a\n)\n", "Input Problem\n=============\n(RULES\n  a b -> b a\n)\n\n" + tail},
+        {"framed input", "(RULES\n  a b -> b a\n)\n",
+         "Input Problem\n=============\n(RULES\n  a b -> b a\n)\n\n" + tail},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

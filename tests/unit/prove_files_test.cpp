@@ -13,10 +13,24 @@ using zarvo::testing::InScratchDir;
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kEighteen = {
-    "tmp_tempfile",       "tmp_outfile",       "tmp_srsfile.srs",    "tmp_srsfile1.srs", "tmp_srsfile2.srs",
-    "tmp_srsfile3.srs",   "param",             "r",                  "comp.conf",        "frm",
-    "srs",                "err.out",           "tmp_log",            "./call_aprove.sh", "./call_aproveA.sh",
-    "./call_brisel.sh",   "./call_ttt2.sh",    "./call_ttt2A.sh",
+    "tmp_tempfile",
+    "tmp_outfile",
+    "tmp_srsfile.srs",
+    "tmp_srsfile1.srs",
+    "tmp_srsfile2.srs",
+    "tmp_srsfile3.srs",
+    "param",
+    "r",
+    "comp.conf",
+    "frm",
+    "srs",
+    "err.out",
+    "tmp_log",
+    "./call_aprove.sh",
+    "./call_aproveA.sh",
+    "./call_brisel.sh",
+    "./call_ttt2.sh",
+    "./call_ttt2A.sh",
 };
 
 TEST(ProveFiles, NamesAndOrder) {
@@ -102,15 +116,15 @@ TEST_F(ProveFilesDir, WorkingFileOf) {
         {"srs", "srs"},
         {"./srs", "srs"},
         {here + "/srs", "srs"},
-        {"hard", "srs"},                       // a hard link is the same file
-        {"soft", "tmp_log"},                   // so is a symlink
+        {"hard", "srs"},  // a hard link is the same file
+        {"soft", "tmp_log"},  // so is a symlink
         {"sub/../tmp_log", "tmp_log"},
         {"call_brisel.sh", "call_brisel.sh"},  // not yet written, named in the current directory
         {"./comp1.conf", "comp1.conf"},
         {"conf.sh", "conf.sh"},
         {"tmp_srsfile2.srs", "tmp_srsfile2.srs"},
         {"in.srs", std::nullopt},
-        {"sub/srs", std::nullopt},             // beside the input in another directory
+        {"sub/srs", std::nullopt},  // beside the input in another directory
         {"sub/tmp_log", std::nullopt},
         {"comp2.conf", std::nullopt},
         {"tmp_srsfile4.srs", std::nullopt},

@@ -61,10 +61,19 @@ TEST(ProveReport, Simple) {
         const char* line;
     };
     const Row rows[] = {
-        {"YES", "Yes\n"},       {"NO", "No\n"},           {"MAYBE", "Maybe\n"}, {"TIMEOUT", "Maybe\n"},
-        {"CRASHED", "Maybe\n"}, {"", "Maybe\n"},          {"NO YES", "Yes\n"},  {"YESNO", "Yes\n"},
+        {"YES", "Yes\n"},
+        {"NO", "No\n"},
+        {"MAYBE", "Maybe\n"},
+        {"TIMEOUT", "Maybe\n"},
+        {"CRASHED", "Maybe\n"},
+        {"", "Maybe\n"},
+        {"NO YES", "Yes\n"},
+        {"YESNO", "Yes\n"},
         // Anywhere in the answer, in this case only.
-        {"UNKNOWN", "No\n"},    {"(NONTERMINATION)", "No\n"}, {"yes", "Maybe\n"}, {"no", "Maybe\n"},
+        {"UNKNOWN", "No\n"},
+        {"(NONTERMINATION)", "No\n"},
+        {"yes", "Maybe\n"},
+        {"no", "Maybe\n"},
         {"WORST_CASE(?,O(n^1))", "Maybe\n"},
     };
     for (const Row& row : rows) {

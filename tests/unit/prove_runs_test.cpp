@@ -104,17 +104,15 @@ void expectCarried(const std::string& report) {
 
 TEST_F(ProveRunFunctions, LaterStagesAddTheCarriedTimeExactly) {
     zarvo::calls_param::mkCallCombined3t(std::nullopt);  // call_brisel.sh, call_ttt2.sh
-    zarvo::calls_param::mkCallCombined3(std::nullopt);   // call_aprove.sh
+    zarvo::calls_param::mkCallCombined3(std::nullopt);  // call_aprove.sh
     const OUTPUTOPT t = OUTPUTOPT::TABBED;
     const std::string f = "tmp_srsfile.srs";
     act("JAVA", "MAYBE MAYBE");
     act("TTT2", "YES YES");
     act("BRISEL2", "proved");
     const std::function<void()> runs[] = {
-        [&] { runAproveSnd(t, kCarried, f, std::nullopt); },
-        [&] { runAproveThird(t, kCarried, f, std::nullopt); },
-        [&] { runTTT2Snd(t, kCarried, f, std::nullopt); },
-        [&] { runTTT2Third(t, kCarried, f, std::nullopt); },
+        [&] { runAproveSnd(t, kCarried, f, std::nullopt); },      [&] { runAproveThird(t, kCarried, f, std::nullopt); },
+        [&] { runTTT2Snd(t, kCarried, f, std::nullopt); },        [&] { runTTT2Third(t, kCarried, f, std::nullopt); },
         [&] { runcombined3Prime(t, kCarried, f, std::nullopt); },
     };
     const char* answers[] = {"MAYBE", "MAYBE", "YES", "YES", "YES"};
@@ -133,8 +131,7 @@ TEST_F(ProveRunFunctions, AMiddleStageHandsOnItsOwnProblemAndTheSum) {
     act("TTT2", "NO");
     const std::string report =
         printed([&] { runcombined3tPrime(OUTPUTOPT::TABBED, kCarried, "tmp_srsfile.srs", std::nullopt); });
-    EXPECT_NE(report.find("COMMAND: \t./call_ttt2.sh tmp_srsfile.srs > tmp_tempfile\tANSWER:\tNO\t"),
-              std::string::npos)
+    EXPECT_NE(report.find("COMMAND: \t./call_ttt2.sh tmp_srsfile.srs > tmp_tempfile\tANSWER:\tNO\t"), std::string::npos)
         << report;
     expectCarried(report);
     // The hand-over copy of COMB3T's cycle prover stage, and the split problem made from it.

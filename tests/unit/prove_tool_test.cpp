@@ -18,14 +18,27 @@ TEST(ProveWords, ReadTool) {
         bool (*expected)(const TOOL&);  // nullptr: no tool
     };
     const Row rows[] = {
-        {"aprove", is<APROVE>},       {"brisel", is<BRISEL>},         {"combA1", is<COMBINED>},
-        {"combined", is<COMBINED>},   {"identity", is<IDENTITY>},     {"combA2", is<COMB3>},
-        {"comb3", is<COMB3>},         {"ttt2", is<TTT2>},             {"combT1", is<COMBINEDT>},
-        {"combinedt", is<COMBINEDT>}, {"combT2", is<COMB3T>},         {"comb3t", is<COMB3T>},
+        {"aprove", is<APROVE>},
+        {"brisel", is<BRISEL>},
+        {"combA1", is<COMBINED>},
+        {"combined", is<COMBINED>},
+        {"identity", is<IDENTITY>},
+        {"combA2", is<COMB3>},
+        {"comb3", is<COMB3>},
+        {"ttt2", is<TTT2>},
+        {"combT1", is<COMBINEDT>},
+        {"combinedt", is<COMBINEDT>},
+        {"combT2", is<COMB3T>},
+        {"comb3t", is<COMB3T>},
         // No upper-case forms, no other spellings, no stage alternatives.
-        {"APROVE", nullptr},          {"Aprove", nullptr},            {"TTT2", nullptr},
-        {"comba1", nullptr},          {"Identity", nullptr},          {"snd", nullptr},
-        {"", nullptr},                {"aprove ", nullptr},
+        {"APROVE", nullptr},
+        {"Aprove", nullptr},
+        {"TTT2", nullptr},
+        {"comba1", nullptr},
+        {"Identity", nullptr},
+        {"snd", nullptr},
+        {"", nullptr},
+        {"aprove ", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.word);
@@ -54,10 +67,11 @@ TEST(ProveWords, GetOutputOpt) {
         std::optional<OUTPUTOPT> opt;
     };
     const Row rows[] = {
-        {"LONG", OUTPUTOPT::LONG},     {"long", OUTPUTOPT::LONG},     {"SIMPLE", OUTPUTOPT::SIMPLE},
-        {"simple", OUTPUTOPT::SIMPLE}, {"TABBED", OUTPUTOPT::TABBED}, {"tabbed", OUTPUTOPT::TABBED},
-        {"Long", std::nullopt},        {"sImple", std::nullopt},      {"verbose", std::nullopt},
-        {"", std::nullopt},
+        {"LONG", OUTPUTOPT::LONG},     {"long", OUTPUTOPT::LONG},
+        {"SIMPLE", OUTPUTOPT::SIMPLE}, {"simple", OUTPUTOPT::SIMPLE},
+        {"TABBED", OUTPUTOPT::TABBED}, {"tabbed", OUTPUTOPT::TABBED},
+        {"Long", std::nullopt},        {"sImple", std::nullopt},
+        {"verbose", std::nullopt},     {"", std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.word);
@@ -72,12 +86,10 @@ TEST(ProveWords, BannerOfEveryTool) {
         const char* banner;
     };
     const Row rows[] = {
-        {APROVE{}, "AProVE starts"},         {BRISEL{}, "brisel 2015 starts"},
-        {COMBINED{}, "brisel 2015 starts"},  {SND{d}, "AProVE starts"},
-        {SNDT{d}, "TTT2 015 starts"},        {THIRDT{d}, "TTT2 starts"},
-        {TSNDT{d}, "brisel 2015 starts"},    {THIRD{d}, "AProVE starts"},
-        {COMB3{}, "AProVE starts"},          {TSND{d}, "brisel 2015 starts"},
-        {TTT2{}, "TTT2 starts "},            {COMBINEDT{}, "brisel 2015 starts"},
+        {APROVE{}, "AProVE starts"},      {BRISEL{}, "brisel 2015 starts"}, {COMBINED{}, "brisel 2015 starts"},
+        {SND{d}, "AProVE starts"},        {SNDT{d}, "TTT2 015 starts"},     {THIRDT{d}, "TTT2 starts"},
+        {TSNDT{d}, "brisel 2015 starts"}, {THIRD{d}, "AProVE starts"},      {COMB3{}, "AProVE starts"},
+        {TSND{d}, "brisel 2015 starts"},  {TTT2{}, "TTT2 starts "},         {COMBINEDT{}, "brisel 2015 starts"},
         {COMB3T{}, "TTT2 starts"},
     };
     for (const Row& row : rows) {

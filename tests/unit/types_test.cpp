@@ -101,9 +101,11 @@ TEST(SymbolTable, AReadSystemsAlphabetIsTheRangeOfItsIds) {
 // The streaming writers against the text form's writers, with buffers so small that names,
 // arrows and closing parentheses straddle their ends.
 TEST(TextOut, StreamedTextEqualsTheTextFormAtEveryBufferSize) {
-    const RuleList systems[] = {
-        {}, abba(), {{{}, {}}}, {{{"a", "b", "c"}, {}}, {{}, {"\xCE\xB1", "b"}}, {{"x"}, {"x"}}},
-        {{Sequence(40, "longer-than-sixteen-bytes"), Sequence(70, "q")}}};
+    const RuleList systems[] = {{},
+                                abba(),
+                                {{{}, {}}},
+                                {{{"a", "b", "c"}, {}}, {{}, {"\xCE\xB1", "b"}}, {{"x"}, {"x"}}},
+                                {{Sequence(40, "longer-than-sixteen-bytes"), Sequence(70, "q")}}};
     for (const RuleList& rules : systems) {
         SCOPED_TRACE(showSRS(rules));
         StringRewriteSystem srs = StringRewriteSystem::fromRules(rules);

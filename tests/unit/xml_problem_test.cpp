@@ -18,7 +18,7 @@ using zarvo::types::RuleList;
 
 struct Outcome {
     std::optional<RuleList> srs;  // when the reading succeeded
-    std::string fatal;                       // the message otherwise
+    std::string fatal;  // the message otherwise
     std::string diagnostics;
 };
 
@@ -26,7 +26,7 @@ Outcome read(const std::string& text) {
     Outcome o;
     std::ostringstream diagnostics;
     try {
-        o.srs = zarvo::xml_problem::readProblem(text, "in.xml", diagnostics);
+        o.srs = zarvo::xml_problem::readProblem(text, "in.xml", diagnostics).toRules();
     } catch (const zarvo::Fatal& e) {
         o.fatal = e.what();
     }
@@ -64,11 +64,19 @@ TEST(XmlProblem, ReadsTheAcceptedStructure) {
         "  <trs>\n"
         "    <rules>\n"
         "      <rule>\n"
-        "        <lhs>" + chain({"a"}) + "</lhs>\n"
-        "        <rhs>\n          " + chain({"b", "c"}) + "\n        </rhs>\n"
+        "        <lhs>" +
+        chain({"a"}) +
+        "</lhs>\n"
+        "        <rhs>\n          " +
+        chain({"b", "c"}) +
+        "\n        </rhs>\n"
         "      </rule>\n"
-        "      " + rule("<var>x</var>", chain({"a"})) + "\n"
-        "      " + rule(chain({"c"}, "y"), "<var>y</var>") + "\n"
+        "      " +
+        rule("<var>x</var>", chain({"a"})) +
+        "\n"
+        "      " +
+        rule(chain({"c"}, "y"), "<var>y</var>") +
+        "\n"
         "    </rules>\n"
         "    <signature><funcsym><name>a</name><arity>1</arity></funcsym></signature>\n"
         "    <comment>anything</comment>\n"
@@ -84,10 +92,9 @@ TEST(XmlProblem, ReadsTheAcceptedStructure) {
 }
 
 TEST(XmlProblem, RelativeRulesFollowAllStrictRules) {
-    std::string rules = "<relrules>" + rule(chain({"r1"}), chain({})) + "</relrules>" +
-                        rule(chain({"s1"}), chain({})) +
-                        "<relrules>" + rule(chain({"r2"}), chain({})) + rule(chain({"r3"}), chain({})) +
-                        "</relrules>" + rule(chain({"s2"}), chain({}));
+    std::string rules = "<relrules>" + rule(chain({"r1"}), chain({})) + "</relrules>" + rule(chain({"s1"}), chain({})) +
+                        "<relrules>" + rule(chain({"r2"}), chain({})) + rule(chain({"r3"}), chain({})) + "</relrules>" +
+                        rule(chain({"s2"}), chain({}));
     Outcome o = read(problem(rules));
     ASSERT_TRUE(o.srs) << o.fatal;
     EXPECT_EQ(*o.srs, (RuleList{{{"s1"}, {}}, {{"s2"}, {}}, {{"r1"}, {}}, {{"r2"}, {}}, {{"r3"}, {}}}));
@@ -119,18 +126,19 @@ TEST(XmlProblem, NamesAreTakenExactly) {
 
 TEST(XmlProblem, EncodingLabelDoesNotReinterpretTheText) {
     // The text is UTF-8 whatever the declaration says.
-    std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + problem(rule(chain({"\xc3\xa9"}), chain({})));
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + problem(rule(chain({"\xc3\xa9"}), chain({})));
     Outcome o = read(text);
     ASSERT_TRUE(o.srs) << o.fatal;
     EXPECT_EQ(*o.srs, (RuleList{{{"\xc3\xa9"}, {}}}));
 }
 
 TEST(XmlProblem, RulesWithoutAUsableSideAreSkipped) {
-    std::string rules = rule("<var/>", chain({"a"})) +                               // var without text
+    std::string rules = rule("<var/>", chain({"a"})) +  // var without text
                         rule(chain({"b"}), "<funapp><name></name><arg><var>x</var></arg></funapp>") +
-                        rule(chain({"c"}), "<var></var>") +                          // empty var
-                        "<rule><lhs>" + chain({"d"}) + "</lhs></rule>" +             // no rhs at all
-                        rule("<var/>", "<funapp><name>k</name></funapp>") +          // never converted
+                        rule(chain({"c"}), "<var></var>") +  // empty var
+                        "<rule><lhs>" + chain({"d"}) + "</lhs></rule>" +  // no rhs at all
+                        rule("<var/>", "<funapp><name>k</name></funapp>") +  // never converted
                         kRuleAB;
     Outcome o = read(problem(rules));
     ASSERT_TRUE(o.srs) << o.fatal;
@@ -165,8 +173,7 @@ TEST(XmlProblem, FailuresAndTheirPrecedence) {
          "no TRS"},
         {"a problem is not searched for problems",
          "<problem><trs><rules/><signature/></trs>" + problem(kRuleAB) + "</problem>", "no TRS"},
-        {"two problems", "<set>" + problem(kRuleAB) + problem(kRuleAB) + "</set>",
-         "more than one TRS"},
+        {"two problems", "<set>" + problem(kRuleAB) + problem(kRuleAB) + "</set>", "more than one TRS"},
         {"two trs children",
          "<problem><trs><rules/><signature/></trs><trs><rules/><signature/></trs><strategy>FULL</strategy>"
          "</problem>",
@@ -177,13 +184,11 @@ TEST(XmlProblem, FailuresAndTheirPrecedence) {
         {"two signatures", problem(kRuleAB, "<signature/><signature/>"), "more than one TRS"},
         {"count wins over theories", problem(kRuleAB, theory + "<signature/>"), "more than one TRS"},
         {"theory in the signature", problem(kRuleAB, theory), "cannot handle theories"},
-        {"theory deep in a rule", problem(rule(chain({"a", "<theory/>b"}), "<var>x</var>")),
-         "cannot handle theories"},
+        {"theory deep in a rule", problem(rule(chain({"a", "<theory/>b"}), "<var>x</var>")), "cannot handle theories"},
         {"theories win over conversion", problem(constant, theory), "cannot handle theories"},
         {"constant", problem(kRuleAB + constant), "not an SRS"},
         {"two arguments",
-         problem(rule("<funapp><name>f</name><arg><var>x</var></arg><arg><var>x</var></arg></funapp>",
-                      "<var>x</var>")),
+         problem(rule("<funapp><name>f</name><arg><var>x</var></arg><arg><var>x</var></arg></funapp>", "<var>x</var>")),
          "not an SRS"},
         {"different variables", problem(rule(chain({"a"}, "x"), chain({"b"}, "y"))), "not an SRS"},
         {"argument without a term", problem(rule(chain({"a"}, ""), "<var></var><var>x</var>")), "not an SRS"},
@@ -230,7 +235,9 @@ const std::string kDtd =
     "<!ELEMENT lhs (var|funapp)>\n<!ELEMENT rhs (var|funapp)>\n<!ELEMENT arg (var|funapp)>\n"
     "<!ELEMENT funapp (name,arg*)>\n<!ELEMENT name (#PCDATA)>\n<!ELEMENT var (#PCDATA)>\n"
     "<!ELEMENT signature ANY>\n<!ELEMENT strategy (#PCDATA)>\n"
-    "<!ENTITY ab '" + kRuleAB + "'>\n"
+    "<!ENTITY ab '" +
+    kRuleAB +
+    "'>\n"
     "]>\n";
 
 std::string withDtd(const std::string& rules) {
@@ -272,8 +279,10 @@ TEST(XmlProblem, DocumentsThatAreNotWellFormedEndWithNoTRS) {
          "<!ENTITY l3 '&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;'><!ENTITY l4 '&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;'>"
          "<!ENTITY l5 '&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;'><!ENTITY l6 '&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;'>"
          "<!ENTITY l7 '&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;'><!ENTITY l8 '&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;'>"
-         "]>\n" + problem(rule(chain({"&l8;"}), "<var>x</var>"))},
-        {"one big entity used very often", [] {
+         "]>\n" +
+             problem(rule(chain({"&l8;"}), "<var>x</var>"))},
+        {"one big entity used very often",
+         [] {
              std::string refs;
              for (int i = 0; i < 20000; ++i) refs += "&big;";
              return "<!DOCTYPE problem [<!ENTITY big '" + std::string(20000, 'x') + "'>]>\n" +
@@ -310,15 +319,14 @@ TEST(XmlProblem, DeepChainsAreReadWithAndWithoutDocumentType) {
 TEST(XmlProblem, DeepReplacementTextIsRefusedWithoutCrashing) {
     // libxml2 would copy such content into the document with one recursion per level.
     std::string deep = chain(std::vector<std::string>(100000, "s"));
-    std::string text = "<!DOCTYPE problem [<!ENTITY deep '" + deep + "'>]>\n" +
-                       problem(rule("&deep;", "<var>x</var>"));
+    std::string text = "<!DOCTYPE problem [<!ENTITY deep '" + deep + "'>]>\n" + problem(rule("&deep;", "<var>x</var>"));
     Outcome o = read(text);
     EXPECT_EQ(o.fatal, "no TRS");
     expectDiagnosticLines(o.diagnostics, "fatal error");
 
     // Replacement text of modest depth is expanded as usual.
-    std::string shallow = "<!DOCTYPE problem [<!ENTITY c '" + chain({"a", "b"}) + "'>]>\n" +
-                          problem(rule("&c;", "&c;"));
+    std::string shallow =
+        "<!DOCTYPE problem [<!ENTITY c '" + chain({"a", "b"}) + "'>]>\n" + problem(rule("&c;", "&c;"));
     Outcome ok = read(shallow);
     ASSERT_TRUE(ok.srs) << ok.fatal;
     EXPECT_EQ(*ok.srs, (RuleList{{{"a", "b"}, {"a", "b"}}}));

@@ -87,7 +87,8 @@ const std::string_view confinput =
 void createConf() { sys::writeNewFile("conf.sh", std::string(confinput)); }
 
 void confnotfound(const std::string& path) {
-    std::cout << "expected file " << path << " not found!\n" << "creating default " << path << '\n';
+    std::cout << "expected file " << path << " not found!\n"
+              << "creating default " << path << '\n';
     createConf();
     std::cout << "MANUALLY ADJUST the pathes in " << path << '\n';
 }
@@ -101,9 +102,9 @@ enum class PathLine { AfterLimits, BeforeLimits };
 struct ScriptKind {
     PathLine pathAt;
     std::string_view pathLine;  // the "export PATH=" line, without its line feed
-    std::string_view command;   // the prover command
-    unsigned long share;        // 1: the whole limit t; 2 or 4: t div share
-    bool limitSuffix;           // AProVE repeats its limit after the command
+    std::string_view command;  // the prover command
+    unsigned long share;  // 1: the whole limit t; 2 or 4: t div share
+    bool limitSuffix;  // AProVE repeats its limit after the command
 };
 
 constexpr std::string_view kAprovePath = "export PATH=$JAVAPATH:$YICES2PATH:$MINISATPATH:$YICESPATH:$Z3PATH:$PATH";

@@ -428,9 +428,8 @@ std::string decimal(const mpz_class& n) { return n.get_str(10); }
 
 std::string compconf(const mpz_class& T) {
     const std::pair<std::string_view, std::string> holes[] = {
-        {"<T-1>", decimal(T - 1)},          {"<T/2>", decimal(floorDiv(T, 2))},
-        {"<T/3>", decimal(floorDiv(T, 3))}, {"<T/6>", decimal(floorDiv(T, 6))},
-        {"<T/15>", decimal(floorDiv(T, 15))},
+        {"<T-1>", decimal(T - 1)},          {"<T/2>", decimal(floorDiv(T, 2))},   {"<T/3>", decimal(floorDiv(T, 3))},
+        {"<T/6>", decimal(floorDiv(T, 6))}, {"<T/15>", decimal(floorDiv(T, 15))},
     };
     std::string text;
     text.reserve(14006 + 61 * holes[0].second.size());

@@ -98,9 +98,12 @@ void encodeMode(const std::vector<std::string>& args) {
     const bool inputExists = sys::isFile(input);
 
     std::string reason;
-    if (!encs) reason = "invalid encodings";
-    else if (!format) reason = "invalid format";
-    else if (!inputExists) reason = "file: " + input + " doesn't exist";
+    if (!encs)
+        reason = "invalid encodings";
+    else if (!format)
+        reason = "invalid format";
+    else if (!inputExists)
+        reason = "file: " + input + " doesn't exist";
     if (!reason.empty()) {
         displayErr("invalid arguments: " + reason + "\n" + usage);
         return;
@@ -125,8 +128,10 @@ void statisticMode(const std::vector<std::string>& args) {
     const bool inputExists = sys::isFile(input);
 
     std::string reason;
-    if (!encs) reason = "invalid encodings";
-    else if (!inputExists) reason = "file: " + input + " doesn't exist";
+    if (!encs)
+        reason = "invalid encodings";
+    else if (!inputExists)
+        reason = "file: " + input + " doesn't exist";
     if (!reason.empty()) {
         displayErr("invalid arguments: " + reason + "\n" + usage);
         return;

@@ -37,10 +37,14 @@ void proveMode(const std::vector<std::string>& args) {
     const bool inputExists = sys::isFile(input);
 
     std::string reason;
-    if (!encs) reason = "invalid encodings";
-    else if (!tool) reason = "invalid tool";
-    else if (!opt) reason = "invalid output option";
-    else if (!inputExists) reason = "file: " + input + " doesn't exist";
+    if (!encs)
+        reason = "invalid encodings";
+    else if (!tool)
+        reason = "invalid tool";
+    else if (!opt)
+        reason = "invalid output option";
+    else if (!inputExists)
+        reason = "file: " + input + " doesn't exist";
     if (!reason.empty()) {
         displayErr("invalid arguments: " + reason + "\n" + usage);
         return;

@@ -41,8 +41,8 @@ private:
 
     const types::SymbolTable& table_;
     std::vector<std::vector<types::SymbolId>> given_;  // given_[0] is level 1, ..., given_.back() is level 0
-    std::vector<std::string> markers_;                 // the wanted list of level 0
-    std::vector<std::uint32_t> position_;              // a symbol's place in the alphabet, by id
+    std::vector<std::string> markers_;  // the wanted list of level 0
+    std::vector<std::uint32_t> position_;  // a symbol's place in the alphabet, by id
     std::string source_;
 };
 

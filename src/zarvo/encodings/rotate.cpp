@@ -1,8 +1,8 @@
 #include "zarvo/encodings/rotate.h"
 
+#include <cassert>
 #include <span>
 #include <string_view>
-#include <cassert>
 #include <vector>
 
 #include "zarvo/encodings/levels.h"

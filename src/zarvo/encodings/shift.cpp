@@ -1,8 +1,8 @@
 #include "zarvo/encodings/shift.h"
 
 #include <algorithm>
-#include <string>
 #include <cassert>
+#include <string>
 #include <vector>
 
 #include "zarvo/encodings/levels.h"
@@ -96,7 +96,8 @@ StringRewriteSystem shift(const StringRewriteSystem& srs) {
     const std::size_t ms = n > 0 ? n - 1 : 0;
 
     const Count rules = Count(srs.size()) + Count(2) * k + 1 + Count(k) * n + Count(k) * k;
-    const Count symbols = Count(srs.ids().size()) + Count(srs.size()) * ms + Count(8) * k + 1 + Count(k) * n * (Count(n) + 4) + Count(4) * k * k;
+    const Count symbols = Count(srs.ids().size()) + Count(srs.size()) * ms + Count(8) * k + 1 +
+                          Count(k) * n * (Count(n) + 4) + Count(4) * k * k;
     StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
 
     tools::FreshIds names('A', srs.table(), V);
@@ -144,7 +145,8 @@ StringRewriteSystem shift2(const StringRewriteSystem& srs) {
     const std::size_t ms = n > 0 ? n - 1 : 0;
 
     const Count rules = Count(srs.size()) + Count(k) * k + Count(4) * k + 3;
-    const Count symbols = Count(srs.ids().size()) + Count(2) * srs.size() + Count(k) * (Count(ms) + 5) + Count(6) * k * k + Count(12) * k + 9;
+    const Count symbols = Count(srs.ids().size()) + Count(2) * srs.size() + Count(k) * (Count(ms) + 5) +
+                          Count(6) * k * k + Count(12) * k + 9;
     StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
 
     tools::FreshIds names('A', srs.table(), V);

@@ -1,7 +1,7 @@
 #include "zarvo/encodings/split.h"
 
-#include <charconv>
 #include <cassert>
+#include <charconv>
 #include <vector>
 
 #include "zarvo/encodings/tools.h"

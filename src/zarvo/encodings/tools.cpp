@@ -133,8 +133,7 @@ const std::string& ownEntry(const NameMap& map, std::size_t i, const std::string
     throw Fatal(std::string(notFound) + quoted(wanted));
 }
 
-FreshNames::FreshNames(const std::vector<std::string>& used, std::vector<std::string> wanted,
-                       std::string_view notFound)
+FreshNames::FreshNames(const std::vector<std::string>& used, std::vector<std::string> wanted, std::string_view notFound)
     : wanted_(std::move(wanted)), map_(fresh(used, wanted_)), notFound_(notFound) {}
 
 types::StringRewriteSystem reservedFor(const types::StringRewriteSystem& srs, Count rules, Count symbols) {

@@ -67,11 +67,11 @@ void cleanTmpFiles() {
 }
 
 std::string parseEncodeAndShowSRS(encoding::Transformation transformation, const std::string& text) {
-    return encoder::formatSRS(encoder::Format::SRS, transformation(types::StringRewriteSystem::fromRules(parser::parseSRS(text))));
+    return encoder::formatSRS(encoder::Format::SRS, transformation(parser::parseSRS(text)));
 }
 
 std::string parseEncodeAndShowTRS(encoding::Transformation transformation, const std::string& text) {
-    return encoder::formatSRS(encoder::Format::TRS, transformation(types::StringRewriteSystem::fromRules(parser::parseSRS(text))));
+    return encoder::formatSRS(encoder::Format::TRS, transformation(parser::parseSRS(text)));
 }
 
 std::vector<types::Rule> getXML(const std::string& file) { return encoder::getXML(file); }

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "zarvo/prove/files.h"
-#include "zarvo/sys/files.h"
 #include "zarvo/prove/shell.h"
+#include "zarvo/sys/files.h"
 
 namespace zarvo::prove {
 
@@ -60,12 +60,8 @@ std::string longReport(const std::string& log, const std::string& answer, Durati
 
 void pretty(OUTPUTOPT opt, const std::string& command, const std::string& answer, Duration time) {
     switch (opt) {
-        case OUTPUTOPT::TABBED:
-            std::cout << tabbedReport(command, answer, time);
-            return;
-        case OUTPUTOPT::SIMPLE:
-            std::cout << simpleReport(answer);
-            return;
+        case OUTPUTOPT::TABBED: std::cout << tabbedReport(command, answer, time); return;
+        case OUTPUTOPT::SIMPLE: std::cout << simpleReport(answer); return;
         case OUTPUTOPT::LONG: {
             const std::string temp = getTempFile();
             const std::string log = getLOGFile();

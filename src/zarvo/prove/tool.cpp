@@ -13,10 +13,9 @@ struct ToolWord {
 
 // Tried in this order, first match wins. There are no upper-case tool words.
 const ToolWord kToolWords[] = {
-    {"aprove", APROVE{}},      {"comb3", COMB3{}},        {"comb3t", COMB3T{}},
-    {"combA1", COMBINED{}},    {"combA2", COMB3{}},       {"combT1", COMBINEDT{}},
-    {"combT2", COMB3T{}},      {"combined", COMBINED{}},  {"combinedt", COMBINEDT{}},
-    {"identity", IDENTITY{}},  {"brisel", BRISEL{}},      {"ttt2", TTT2{}},
+    {"aprove", APROVE{}},       {"comb3", COMB3{}},       {"comb3t", COMB3T{}}, {"combA1", COMBINED{}},
+    {"combA2", COMB3{}},        {"combT1", COMBINEDT{}},  {"combT2", COMB3T{}}, {"combined", COMBINED{}},
+    {"combinedt", COMBINEDT{}}, {"identity", IDENTITY{}}, {"brisel", BRISEL{}}, {"ttt2", TTT2{}},
 };
 
 constexpr std::pair<const char*, OUTPUTOPT> kOutputWords[] = {

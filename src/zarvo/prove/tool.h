@@ -18,22 +18,34 @@ using Duration = std::chrono::duration<std::int64_t, std::pico>;
 struct APROVE {};
 struct BRISEL {};
 struct COMBINED {};
-struct SND { Duration carried; };     // COMBINED, stage 2 (AProVE); carries stage 1's time
-struct SNDT { Duration carried; };    // COMBINEDT, stage 2 (TTT2); carries stage 1's time
-struct THIRDT { Duration carried; };  // COMB3T, stage 3 (TTT2); carries stages 1 and 2's time
-struct TSNDT { Duration carried; };   // COMB3T, stage 2 (cycle prover); carries stage 1's time
-struct THIRD { Duration carried; };   // COMB3, stage 3 (AProVE); carries stages 1 and 2's time
+struct SND {
+    Duration carried;
+};  // COMBINED, stage 2 (AProVE); carries stage 1's time
+struct SNDT {
+    Duration carried;
+};  // COMBINEDT, stage 2 (TTT2); carries stage 1's time
+struct THIRDT {
+    Duration carried;
+};  // COMB3T, stage 3 (TTT2); carries stages 1 and 2's time
+struct TSNDT {
+    Duration carried;
+};  // COMB3T, stage 2 (cycle prover); carries stage 1's time
+struct THIRD {
+    Duration carried;
+};  // COMB3, stage 3 (AProVE); carries stages 1 and 2's time
 struct IDENTITY {};
 struct COMB3 {};
-struct TSND { Duration carried; };    // COMB3, stage 2 (cycle prover); carries stage 1's time
+struct TSND {
+    Duration carried;
+};  // COMB3, stage 2 (cycle prover); carries stage 1's time
 struct TTT2 {};
 struct COMBINEDT {};
 struct COMB3T {};
 
 /// The prover or combination a prove request runs; every use is a case analysis
 /// (std::visit or holds_alternative). Deliberately without equality or text form.
-using TOOL = std::variant<APROVE, BRISEL, COMBINED, SND, SNDT, THIRDT, TSNDT, THIRD, IDENTITY, COMB3, TSND,
-                          TTT2, COMBINEDT, COMB3T>;
+using TOOL = std::variant<APROVE, BRISEL, COMBINED, SND, SNDT, THIRDT, TSNDT, THIRD, IDENTITY, COMB3, TSND, TTT2,
+                          COMBINEDT, COMB3T>;
 
 /// Builds one visitor from several lambdas: std::visit(overloaded{[](const APROVE&) {...}, ...}, tool).
 /// A missing alternative is a compile error, so every case analysis stays complete.

@@ -1,10 +1,10 @@
 #include "zarvo/sys/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <algorithm>
 #include <iostream>
 #include <string_view>
 #include <sys/file.h>
@@ -19,10 +19,15 @@ std::string describeError(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-std::string readFile(const std::string& path) {
+namespace {
+
+// Opens the file, calls `opened`, then hands every chunk read to `chunk`; Fatal with the
+// path when it cannot be opened or read.
+template <class Opened, class Chunk>
+void readChunks(const std::string& path, Opened opened, Chunk chunk) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw Fatal(describeError("cannot open", path));
-    std::string text;
+    opened();
     char buf[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -33,9 +38,17 @@ std::string readFile(const std::string& path) {
             ::close(fd);
             throw Fatal(msg);
         }
-        text.append(buf, static_cast<std::size_t>(n));
+        chunk(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
+}
+
+}  // namespace
+
+std::string readFile(const std::string& path) {
+    std::string text;
+    readChunks(
+        path, [] {}, [&](const char* data, std::size_t n) { text.append(data, n); });
     return text;
 }
 
@@ -222,22 +235,9 @@ std::optional<Prefix> readPrefix(const std::string& path, std::size_t limit, boo
 }
 
 void copyToStandardOutput(const std::string& path, const std::string& before) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw Fatal(describeError("cannot open", path));
-    std::cout << before;
-    char buf[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string msg = describeError("cannot read", path);
-            ::close(fd);
-            throw Fatal(msg);
-        }
-        std::cout.write(buf, n);
-    }
-    ::close(fd);
+    readChunks(
+        path, [&] { std::cout << before; },
+        [](const char* data, std::size_t n) { std::cout.write(data, static_cast<std::streamsize>(n)); });
 }
 
 bool lockDirectory(const std::string& path) {
