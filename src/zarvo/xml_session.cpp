@@ -68,6 +68,23 @@ public:
     /// True when the parse went over the budget at some point.
     bool refused() const { return refused_; }
 
+    /// Runs a callback's work: an exception must not unwind through libxml2's C frames,
+    /// so running out of memory stops the document's parser and is rethrown once the
+    /// parse has returned (see rethrowFailure).
+    template <class Work>
+    void guarded(Work work) noexcept {
+        try {
+            work();
+        } catch (...) {
+            outOfMemory_ = true;
+            if (main) xmlStopParser(main);
+        }
+    }
+    /// Throws std::bad_alloc when a callback ran out of memory.
+    void rethrowFailure() const {
+        if (outOfMemory_) throw std::bad_alloc();
+    }
+
     xmlParserCtxtPtr main = nullptr;  // the document's parser; entity content gets parsers of its own
     std::size_t inputSize = 0;  // the length of the text
     std::size_t budget = 0;  // what the parse may produce (see kProducedPerInputByte)
@@ -78,6 +95,7 @@ private:
     std::string pendingGeneric_;
     std::size_t produced_ = 0;
     bool refused_ = false;
+    bool outOfMemory_ = false;
     unsigned savedDepth_;
     xmlStructuredErrorFunc savedStructured_;
     void* savedStructuredContext_;
@@ -98,7 +116,9 @@ const char* levelWord(xmlErrorLevel level) {
 }
 
 void onStructuredError(void* data, xmlErrorPtr error) {
-    static_cast<Session*>(data)->report(levelWord(error->level), error->line, error->message ? error->message : "");
+    auto* session = static_cast<Session*>(data);
+    session->guarded(
+        [&] { session->report(levelWord(error->level), error->line, error->message ? error->message : ""); });
 }
 
 // libxml2 writes a few messages straight to its generic channel, in printf-style pieces.
@@ -109,17 +129,22 @@ void onGenericError(void* data, const char* format, ...) {
     va_copy(again, args);
     int size = std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+    auto* session = static_cast<Session*>(data);
+    session->guarded([&] {
+        std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+        if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+        session->addGeneric(text);
+    });
     va_end(again);
-    static_cast<Session*>(data)->addGeneric(text);
 }
 
 xmlParserInputPtr refuseExternal(const char* url, const char* id, xmlParserCtxtPtr) {
     if (tActive) {
-        std::string what = url ? url : (id ? id : "");
-        tActive->report("error", tActive->line(),
-                        "external entity \"" + what + "\" not loaded: nothing but the input file is read");
+        tActive->guarded([&] {
+            std::string what = url ? url : (id ? id : "");
+            tActive->report("error", tActive->line(),
+                            "external entity \"" + what + "\" not loaded: nothing but the input file is read");
+        });
     }
     return nullptr;
 }
@@ -135,11 +160,15 @@ void onInternalSubset(void* ctx, const xmlChar* name, const xmlChar* externalId,
 void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int namespaceCount,
                     const xmlChar** namespaces, int attributeCount, int defaultedCount, const xmlChar** attributes) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    if (tActive && tActive->overBudget(ctxt)) return;
+    bool stop = false;
+    if (tActive) tActive->guarded([&] { stop = tActive->overBudget(ctxt); });
+    if (stop) return;
     if (tActive && ctxt != tActive->main && ctxt->nodeNr > kEntityDepthLimit) {
-        tActive->report("fatal error", tActive->line(),
-                        "elements nest more than " + std::to_string(kEntityDepthLimit) +
-                            " levels deep in the replacement text of an entity");
+        tActive->guarded([&] {
+            tActive->report("fatal error", tActive->line(),
+                            "elements nest more than " + std::to_string(kEntityDepthLimit) +
+                                " levels deep in the replacement text of an entity");
+        });
         // Ill-formed before it stops, so libxml2 drops the entity (and the document) instead
         // of taking the content read so far.
         ctxt->wellFormed = 0;
@@ -161,7 +190,7 @@ void onRegisterNode(xmlNodePtr node) {
 xmlEntityPtr onGetEntity(void* ctx, const xmlChar* name) {
     xmlEntityPtr entity = xmlSAX2GetEntity(ctx, name);
     // An ill-formed parser goes no further with the reference.
-    if (tActive) tActive->overBudget(static_cast<xmlParserCtxtPtr>(ctx));
+    if (tActive) tActive->guarded([&] { tActive->overBudget(static_cast<xmlParserCtxtPtr>(ctx)); });
     return entity;
 }
 
@@ -263,6 +292,7 @@ Document parseGuarded(const std::string& text, const std::string& name, std::str
     session.budget = std::max(kProducedAtLeast, kProducedPerInputByte * text.size());
     Document doc(
         xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", kParseOptions));
+    session.rethrowFailure();
     // The last copy may have gone over the budget after the last place that checks it.
     if (session.overBudget(nullptr) || session.refused()) doc.reset();
     session.main = nullptr;
