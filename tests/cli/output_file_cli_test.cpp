@@ -7,9 +7,11 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -191,6 +193,53 @@ TEST(OutputFile, AFileThatMayNotBeWrittenIsNotReplaced) {
     EXPECT_EQ(r.err, "zarvo: cannot create disk/out.srs: Read-only file system\n");
     EXPECT_EQ(dir.read("disk/out.srs"), "old text\n");
     ::umount2(dir.file("disk").c_str(), MNT_DETACH);
+}
+
+}  // namespace
+
+namespace {
+
+// A run that ends by a signal while its new file waits for the rename leaves neither that
+// file nor a changed old one: a file size limit fails the write like a full disk, and
+// SIGTERM removes the new file before the process ends by it.
+TEST(OutputFile, ARunEndedBySignalLeavesNoNewFile) {
+    ScratchDir dir;
+    dir.write("in.srs", manyRules(20000));  // 240 kB of output
+    dir.write("out.srs", "old text\n");
+    RunResult r = zarvo::testing::run(
+        {"-c", "ulimit -f 20 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode", "srs", "none", "in.srs", "-oout.srs"},
+        {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zarvo: cannot write out.srs: File too large\n");
+    EXPECT_EQ(dir.read("out.srs"), "old text\n");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
+
+    // rotate of 1,000 rules over 2,000 symbols writes 4 million rules: long enough to be
+    // stopped while the new file is written.
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "a" + std::to_string(i) + " b" + std::to_string(i) + " c -> b" + std::to_string(i) + " a" +
+                std::to_string(i) + "\n";
+    dir.write("in.srs", text);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::chdir(dir.path().c_str()) != 0) ::_exit(127);
+        ::execl(ZARVO_BINARY, "zarvo", "encode", "srs", "rotate", "in.srs", "-oout.srs", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    bool pending = false;
+    for (int i = 0; i < 20000 && !pending; ++i) {
+        for (const std::string& name : dir.list()) pending = pending || name.find(".zarvo-") != std::string::npos;
+        if (!pending) ::usleep(500);
+    }
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(pending) << "the new file never appeared";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(dir.read("out.srs"), "old text\n");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
 }
 
 }  // namespace

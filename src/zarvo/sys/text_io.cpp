@@ -1,9 +1,11 @@
 #include "zarvo/sys/text_io.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,59 @@ namespace zarvo::sys {
 namespace {
 
 std::string reason() { return std::strerror(errno); }
+
+// While a new file waits to be renamed over its target, a signal that ends the process
+// must not leave it behind: SIGINT, SIGTERM and SIGHUP remove it first (then do what they
+// did before), and SIGXFSZ is ignored, so that a file grown past its size limit fails its
+// write and is removed like any failed write. The name is kept in a fixed buffer, since
+// the handler may only make system calls.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+char gPending[4096];
+struct sigaction gSaved[sizeof kEndingSignals / sizeof *kEndingSignals];
+struct sigaction gSavedXfsz;
+
+void onEndingSignal(int signal) {
+    if (gPending[0] != '\0') ::unlink(gPending);
+    gPending[0] = '\0';
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+        if (kEndingSignals[i] != signal) continue;
+        // What was there before: another handler (prove mode's clean-up) runs on; the
+        // default ends the process by the same signal.
+        ::sigaction(signal, &gSaved[i], nullptr);
+        if (gSaved[i].sa_handler != SIG_DFL && gSaved[i].sa_handler != SIG_IGN) {
+            gSaved[i].sa_handler(signal);
+            return;
+        }
+        ::raise(signal);
+        return;
+    }
+}
+
+void guardPending(const std::string& temp) {
+    if (temp.size() >= sizeof gPending) return;  // longer than any path the kernel takes
+    std::memcpy(gPending, temp.c_str(), temp.size() + 1);
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    for (int sig : kEndingSignals) sigaddset(&action.sa_mask, sig);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+        ::sigaction(kEndingSignals[i], nullptr, &gSaved[i]);
+        if (gSaved[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &action, nullptr);
+    }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &gSavedXfsz);
+}
+
+// Puts back what guardPending replaced; the programs prove mode starts later inherit the
+// dispositions, so they must be as they were.
+void releasePending() {
+    if (gPending[0] == '\0') return;
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+        if (gSaved[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &gSaved[i], nullptr);
+    ::sigaction(SIGXFSZ, &gSavedXfsz, nullptr);
+    gPending[0] = '\0';
+}
 
 // Every byte or the reason why not (errno is left set).
 bool writeAll(int fd, std::string_view bytes) {
@@ -142,6 +197,7 @@ OutputFile::OutputFile(const std::string& path) : path_(path), target_(followLin
             fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
+        if (fd_ >= 0) guardPending(temp_);
         if (fd_ < 0) {
             const int error = errno;
             temp_.clear();
@@ -177,6 +233,7 @@ void OutputFile::discard() {
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
+    releasePending();
 }
 
 void OutputFile::fail(const std::string& what) {
@@ -196,6 +253,7 @@ void OutputFile::commit() {
     if (temp_.empty()) return;
     if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot write");
     temp_.clear();
+    releasePending();
 }
 
 void writeStandardOutput(std::string_view bytes) {
