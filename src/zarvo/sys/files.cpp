@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -21,16 +22,19 @@ std::string describeError(const std::string& what, const std::string& path) {
 
 namespace {
 
-// Opens the file, calls `opened`, then hands every chunk read to `chunk`; Fatal with the
-// path when it cannot be opened or read.
+constexpr std::size_t kAll = SIZE_MAX;
+
+// Opens the file, calls `opened`, then reads at most `wanted` bytes at a time and hands
+// each chunk to `chunk`, which returns how many bytes it wants next (0: no more); Fatal
+// with the path when the file cannot be opened or read.
 template <class Opened, class Chunk>
-void readChunks(const std::string& path, Opened opened, Chunk chunk) {
+void readChunks(const std::string& path, Opened opened, std::size_t wanted, Chunk chunk) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw Fatal(describeError("cannot open", path));
     opened();
     char buf[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (wanted > 0) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, wanted));
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -38,7 +42,7 @@ void readChunks(const std::string& path, Opened opened, Chunk chunk) {
             ::close(fd);
             throw Fatal(msg);
         }
-        chunk(buf, static_cast<std::size_t>(n));
+        wanted = chunk(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
 }
@@ -48,7 +52,11 @@ void readChunks(const std::string& path, Opened opened, Chunk chunk) {
 std::string readFile(const std::string& path) {
     std::string text;
     readChunks(
-        path, [] {}, [&](const char* data, std::size_t n) { text.append(data, n); });
+        path, [] {}, kAll,
+        [&](const char* data, std::size_t n) {
+            text.append(data, n);
+            return kAll;
+        });
     return text;
 }
 
@@ -205,39 +213,30 @@ void replaceFile(const std::string& path, const std::string& text) {
 std::optional<Prefix> readPrefix(const std::string& path, std::size_t limit, bool toLineFeed) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw Fatal(describeError("cannot open", path));
     Prefix prefix;
-    char buf[1 << 16];
-    for (;;) {
-        const std::size_t want = toLineFeed ? sizeof buf : std::min(sizeof buf, limit - prefix.text.size());
-        if (want == 0) break;
-        ssize_t n = ::read(fd, buf, want);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string msg = describeError("cannot read", path);
-            ::close(fd);
-            throw Fatal(msg);
-        }
-        prefix.empty = false;
-        std::string_view piece(buf, static_cast<std::size_t>(n));
-        if (toLineFeed) {
+    readChunks(
+        path, [] {}, toLineFeed ? kAll : limit,
+        [&](const char* data, std::size_t n) -> std::size_t {
+            prefix.empty = false;
+            std::string_view piece(data, n);
+            if (!toLineFeed) {
+                prefix.text.append(piece);
+                return limit - prefix.text.size();
+            }
             const std::size_t lf = piece.find('\n');
             prefix.text.append(piece.substr(0, lf));
-            if (lf != std::string_view::npos) break;
-        } else {
-            prefix.text.append(piece);
-        }
-    }
-    ::close(fd);
+            return lf == std::string_view::npos ? kAll : 0;
+        });
     return prefix;
 }
 
 void copyToStandardOutput(const std::string& path, const std::string& before) {
     readChunks(
-        path, [&] { std::cout << before; },
-        [](const char* data, std::size_t n) { std::cout.write(data, static_cast<std::streamsize>(n)); });
+        path, [&] { std::cout << before; }, kAll,
+        [](const char* data, std::size_t n) {
+            std::cout.write(data, static_cast<std::streamsize>(n));
+            return kAll;
+        });
 }
 
 bool lockDirectory(const std::string& path) {
