@@ -20,18 +20,6 @@ namespace {
 constexpr std::string_view kMarkers[] = {"begin",    "end",     "rewrite", "cut",    "guess",  "rotate",
                                          "moveleft", "goright", "wait",    "finish", "finish2"};
 
-// The rules l -> r of srs as rewrite l -> begin r, in input order.
-void rewriteRules(StringRewriteSystem& out, const StringRewriteSystem& srs, SymbolId rewrite, SymbolId begin) {
-    for (std::size_t i = 0; i < srs.size(); ++i) {
-        out.push(rewrite);
-        tools::pushAll(out, srs.lhs(i));
-        out.endSide();
-        out.push(begin);
-        tools::pushAll(out, srs.rhs(i));
-        out.endSide();
-    }
-}
-
 }  // namespace
 
 StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
@@ -77,7 +65,7 @@ StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
     out.addRule({cut, finish}, {finish2});
     for (std::size_t j = 0; j < k; ++j) out.addRule({aD[j], finish2}, {finish2, a[j]});
     out.addRule({rotate, finish2}, {rewrite});
-    rewriteRules(out, srs, rewrite, begin);
+    tools::markedRules(out, srs, rewrite, begin);
     assert(tools::holds(out, rules, symbols));
     return out;
 }
@@ -109,7 +97,7 @@ StringRewriteSystem rotate(const StringRewriteSystem& srs) {
     for (SymbolId a : V) out.addRule({a, finish}, {finish, a});
     out.addRule({cut, finish}, {finish});
     out.addRule({rotate, finish}, {rewrite});
-    rewriteRules(out, srs, rewrite, begin);
+    tools::markedRules(out, srs, rewrite, begin);
     assert(tools::holds(out, rules, symbols));
     return out;
 }

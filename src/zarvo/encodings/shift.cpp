@@ -28,18 +28,6 @@ void pushRepeated(StringRewriteSystem& out, SymbolId s, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) out.push(s);
 }
 
-// The rules l -> r of srs as front l -> back r, in input order.
-void prefixRules(StringRewriteSystem& out, const StringRewriteSystem& srs, SymbolId front, SymbolId back) {
-    for (std::size_t i = 0; i < srs.size(); ++i) {
-        out.push(front);
-        tools::pushAll(out, srs.lhs(i));
-        out.endSide();
-        out.push(back);
-        tools::pushAll(out, srs.rhs(i));
-        out.endSide();
-    }
-}
-
 constexpr std::string_view kMarkers[] = {"B", "W", "M", "V", "R", "L", "D", "E"};
 
 }  // namespace
@@ -82,7 +70,7 @@ StringRewriteSystem shift3(const StringRewriteSystem& srs) {
     for (std::size_t j = 0; j < k; ++j) out.addRule({aX[j], E}, {a1[j], E});
     out.addRule({W, Vm}, {R, L});
     for (std::size_t j = 0; j < k; ++j) out.addRule({L, a1[j]}, {aY[j], L});
-    prefixRules(out, srs, L, D);
+    tools::markedRules(out, srs, L, D);
     for (std::size_t j = 0; j < k; ++j) out.addRule({aY[j], D}, {D, a1[j]});
     out.addRule({R, D}, {B});
     assert(tools::holds(out, rules, symbols));
@@ -153,7 +141,7 @@ StringRewriteSystem shift2(const StringRewriteSystem& srs) {
     const SymbolId B = names.give("B"), M = names.give("M"), E = names.give("E"), W = names.give("W");
     const SymbolId R = names.give("R"), L = names.give("L"), S = names.give("S");
 
-    prefixRules(out, srs, L, R);
+    tools::markedRules(out, srs, L, R);
     for (SymbolId a : V) {
         out.push(B);
         out.push(a);

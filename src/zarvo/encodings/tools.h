@@ -166,6 +166,19 @@ inline void pushAll(types::StringRewriteSystem& out, std::span<const types::Symb
     for (types::SymbolId s : symbols) out.push(s);
 }
 
+/// Appends every rule l -> r of srs, in input order, as front l -> back r.
+inline void markedRules(types::StringRewriteSystem& out, const types::StringRewriteSystem& srs, types::SymbolId front,
+                        types::SymbolId back) {
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        out.push(front);
+        pushAll(out, srs.lhs(i));
+        out.endSide();
+        out.push(back);
+        pushAll(out, srs.rhs(i));
+        out.endSide();
+    }
+}
+
 /// The name between double quotes, with '"' and '\' escaped by a backslash.
 std::string quoted(std::string_view name);
 
