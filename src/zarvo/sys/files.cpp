@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "zarvo/fatal.h"
+#include "zarvo/sys/text_io.h"
 
 namespace zarvo::sys {
 
@@ -49,29 +50,16 @@ void readChunks(const std::string& path, Opened opened, std::size_t wanted, Chun
 
 }  // namespace
 
-std::string readFile(const std::string& path) {
-    std::string text;
-    readChunks(
-        path, [] {}, kAll,
-        [&](const char* data, std::size_t n) {
-            text.append(data, n);
-            return kAll;
-        });
-    return text;
-}
+std::string readFile(const std::string& path) { return InputFile(path).readAll(); }
 
 namespace {
 
+// Writes the text and closes the descriptor; Fatal "cannot write PATH: reason".
 void writeAll(int fd, std::string_view text, const std::string& path) {
-    while (!text.empty()) {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string msg = describeError("cannot write", path);
-            ::close(fd);
-            throw Fatal(msg);
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
+    if (!sys::writeAll(fd, text)) {
+        std::string msg = describeError("cannot write", path);
+        ::close(fd);
+        throw Fatal(msg);
     }
     if (::close(fd) != 0) throw Fatal(describeError("cannot write", path));
 }

@@ -71,19 +71,6 @@ void releasePending() {
     gPending[0] = '\0';
 }
 
-// Every byte or the reason why not (errno is left set).
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 std::string directoryOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -254,6 +241,18 @@ void OutputFile::commit() {
     if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot write");
     temp_.clear();
     releasePending();
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 void writeStandardOutput(std::string_view bytes) {

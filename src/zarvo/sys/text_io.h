@@ -89,6 +89,10 @@ private:
     int fd_ = -1;
 };
 
+/// Writes every byte to the descriptor, retrying interrupted writes; false, with errno set,
+/// when a write fails.
+bool writeAll(int fd, std::string_view bytes);
+
 /// Writes the bytes to standard output (file descriptor 1); Fatal "cannot write standard
 /// output". Whatever std::cout holds must have been flushed before.
 void writeStandardOutput(std::string_view bytes);
