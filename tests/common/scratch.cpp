@@ -22,6 +22,15 @@ namespace fs = std::filesystem;
 
 std::string sourceDir() { return ZARVO_SOURCE_DIR; }
 
+std::string golden(const std::string& name) {
+    const std::string path = sourceDir() + "/tests/unit/golden/" + name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("golden file missing: " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 RunResult run(const std::vector<std::string>& args, const RunOptions& options) {
     std::string program = options.program.empty() ? std::string(ZARVO_BINARY) : options.program;
 
@@ -161,6 +170,10 @@ void InScratchDir::put(const std::string& name, const std::string& text) {
 
 std::string InScratchDir::get(const std::string& name) {
     std::ifstream f(name, std::ios::binary);
+    if (!f) {
+        ADD_FAILURE() << "cannot read " << name;
+        return "";
+    }
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();

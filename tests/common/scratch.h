@@ -32,6 +32,9 @@ RunResult run(const std::vector<std::string>& args, const RunOptions& options = 
 /// The path of the source tree (for bundled examples and stand-in provers).
 std::string sourceDir();
 
+/// The bytes of tests/unit/golden/NAME: an expected output kept as the file it must equal.
+std::string golden(const std::string& name);
+
 /// A fresh directory under the system's temporary directory, removed with its content
 /// (permissions a test took away are given back first).
 class ScratchDir {

@@ -300,15 +300,6 @@ TEST(Builders, FailOnALimitThatIsNoNumber) {
     }
 }
 
-const std::string kParam =
-    "yices-smt\n"
-    "0 : 1 = verbose, 0 = not\n"
-    "3 : max type graph weight (0 = no bound)\n"
-    "3 : max tropical dimension\n"
-    "3 : max arctic dimension\n"
-    "1 : 1 = matchb, 0 = not\n"
-    "3 : max mulplus dimension\n";
-
 TEST(ConstantTexts, DefaultConfShapeAndParam) {
     // 62 lines, each ended by one line feed; comments, empty lines and the exports only.
     EXPECT_EQ(std::count(confinput.begin(), confinput.end(), '\n'), 62);
@@ -317,25 +308,11 @@ TEST(ConstantTexts, DefaultConfShapeAndParam) {
     std::istringstream lines{std::string(confinput)};
     for (std::string line; std::getline(lines, line);)
         EXPECT_TRUE(line.empty() || line.starts_with("#") || line.starts_with("export ")) << line;
-    EXPECT_EQ(std::string(param2), kParam);
+    EXPECT_EQ(std::string(param2), zarvo::testing::golden("param"));
 }
 
 // ---------------------------------------------------------------------------------------
 // Writers, in a scratch directory of their own (each test runs in its own process).
-
-std::string slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) throw std::runtime_error("cannot read " + path);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void spit(const std::string& path, const std::string& text) {
-    std::ofstream f(path, std::ios::binary);
-    f << text;
-    if (!f) throw std::runtime_error("cannot write " + path);
-}
 
 unsigned modeOf(const std::string& path) {
     struct stat st;
@@ -420,7 +397,7 @@ TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
         ::umask(row.mask);
         EXPECT_EQ(fatalOf([] { mkCallAprove("60"); }), "STOPPED!");
         EXPECT_EQ(out_.str(), notices(3));
-        EXPECT_EQ(slurp("conf.sh"), confinput);
+        EXPECT_EQ(get("conf.sh"), confinput);
         EXPECT_EQ(modeOf("conf.sh"), row.confMode);
         EXPECT_EQ(regularFiles(), (std::set<std::string>{"conf.sh"}));
 
@@ -428,7 +405,7 @@ TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
         out_.str("");
         mkCallAprove("60");
         EXPECT_EQ(out_.str(), "");
-        EXPECT_EQ(slurp("conf.sh"), confinput);
+        EXPECT_EQ(get("conf.sh"), confinput);
         EXPECT_EQ(modeOf("call_aprove.sh"), row.scriptMode);
     }
 }
@@ -436,12 +413,12 @@ TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
 TEST_F(Writers, TheDefaultConfExportsWhatTheCallScriptsNeed) {
     createConf();
     // Sourced by bash as the call scripts do, with a known search path in force.
-    spit("probe.sh",
-         "PATH=/opt/solvers/bin:/usr/bin:/bin\nsource ./conf.sh\n"
-         "for v in JAVAPATH MINISATPATH YICESPATH YICES2PATH Z3PATH APROVEJARPATH BRISELPATH TTT2PATH \\\n"
-         "         MEMLIMIT VMEMLIMIT JAVAMEM; do\n"
-         "    [[ $(declare -p $v) == 'declare -x'* ]] && printf '%s=%s\\n' $v \"${!v}\"\n"
-         "done\n");
+    put("probe.sh",
+        "PATH=/opt/solvers/bin:/usr/bin:/bin\nsource ./conf.sh\n"
+        "for v in JAVAPATH MINISATPATH YICESPATH YICES2PATH Z3PATH APROVEJARPATH BRISELPATH TTT2PATH \\\n"
+        "         MEMLIMIT VMEMLIMIT JAVAMEM; do\n"
+        "    [[ $(declare -p $v) == 'declare -x'* ]] && printf '%s=%s\\n' $v \"${!v}\"\n"
+        "done\n");
     FILE* bash = ::popen("/bin/bash ./probe.sh", "r");
     ASSERT_NE(bash, nullptr);
     std::string out;
@@ -455,20 +432,20 @@ TEST_F(Writers, TheDefaultConfExportsWhatTheCallScriptsNeed) {
 }
 
 TEST_F(Writers, ExistingConfIsNeitherReadNorChanged) {
-    spit("conf.sh", "");
+    put("conf.sh", "");
     ::chmod("conf.sh", 0400);
     mkCallCombined3t("100");
     EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(slurp("conf.sh"), "");
+    EXPECT_EQ(get("conf.sh"), "");
     EXPECT_EQ(modeOf("conf.sh"), 0400u);
 
     // A link to a file counts as the file.
     enter("linked");
-    spit("real.sh", "x\n");
+    put("real.sh", "x\n");
     fs::create_symlink("real.sh", "conf.sh");
     mkCallBrisel(std::nullopt);
     EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(slurp("real.sh"), "x\n");
+    EXPECT_EQ(get("real.sh"), "x\n");
     EXPECT_TRUE(fs::is_symlink("conf.sh"));
 }
 
@@ -509,7 +486,7 @@ TEST_F(Writers, WriteTheirFilesInOrder) {
     for (const WriterRow& row : kWriters) {
         SCOPED_TRACE(row.name);
         enter(std::string(row.name) + "-all");
-        spit("conf.sh", "");
+        put("conf.sh", "");
         row.writer("60");
         EXPECT_EQ(regularFiles(), firstOf(row.files, row.files.size(), true));
         for (const std::string& f : row.files) {
@@ -521,7 +498,7 @@ TEST_F(Writers, WriteTheirFilesInOrder) {
         for (std::size_t i = 0; i < row.files.size(); ++i) {
             SCOPED_TRACE("blocked " + row.files[i]);
             enter(std::string(row.name) + "-" + std::to_string(i));
-            spit("conf.sh", "");
+            put("conf.sh", "");
             fs::create_directory(row.files[i]);
             EXPECT_NE(fatalOf([&] { row.writer("60"); }).find(row.files[i]), std::string::npos);
             EXPECT_EQ(regularFiles(), firstOf(row.files, i, true));
@@ -547,7 +524,7 @@ TEST_F(Writers, ALimitThatIsNoNumberLeavesNoFileOfItsOwn) {
     for (const WriterRow& row : kWriters) {
         SCOPED_TRACE(row.name);
         enter(std::string(row.name) + "-conf");
-        spit("conf.sh", "");
+        put("conf.sh", "");
         EXPECT_EQ(fatalOf([&] { row.writer("abc"); }), invalid);
         EXPECT_EQ(regularFiles(), (std::set<std::string>{"conf.sh"}));
 
@@ -562,24 +539,24 @@ TEST_F(Writers, ALimitThatIsNoNumberLeavesNoFileOfItsOwn) {
 }
 
 TEST_F(Writers, TextsFollowTheLimitShares) {
-    spit("conf.sh", "");
+    put("conf.sh", "");
     const std::string source = "source '" + cwd_ + "/conf.sh'\n";
     mkCallCombined3t("100");
-    EXPECT_EQ(lineOf(slurp("comp1.conf"), 400), " else (TRSCERT[24])))");
-    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[49])))");
-    EXPECT_EQ(slurp("call_ttt2A.sh"), "#!/bin/bash\n" + source +
-                                          "export PATH=$YICESPATH:$MINISATPATH:$YICES2PATH:$PATH\n"
-                                          "ulimit -m $MEMLIMIT\n"
-                                          "ulimit -v $VMEMLIMIT\n"
-                                          "timeout --kill-after=35 25 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1\n");
-    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=60 50 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
-    EXPECT_EQ(lineOf(slurp("call_brisel.sh"), 6), "timeout --kill-after=35 25 $BRISELPATH/brisel2 $1");
-    EXPECT_EQ(slurp("param"), kParam);
+    EXPECT_EQ(lineOf(get("comp1.conf"), 400), " else (TRSCERT[24])))");
+    EXPECT_EQ(lineOf(get("comp.conf"), 400), " else (TRSCERT[49])))");
+    EXPECT_EQ(get("call_ttt2A.sh"), "#!/bin/bash\n" + source +
+                                        "export PATH=$YICESPATH:$MINISATPATH:$YICES2PATH:$PATH\n"
+                                        "ulimit -m $MEMLIMIT\n"
+                                        "ulimit -v $VMEMLIMIT\n"
+                                        "timeout --kill-after=35 25 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1\n");
+    EXPECT_EQ(lineOf(get("call_ttt2.sh"), 6), "timeout --kill-after=60 50 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+    EXPECT_EQ(lineOf(get("call_brisel.sh"), 6), "timeout --kill-after=35 25 $BRISELPATH/brisel2 $1");
+    EXPECT_EQ(get("param"), zarvo::testing::golden("param"));
 
     mkCallCombined("100");
-    EXPECT_EQ(lineOf(slurp("call_brisel.sh"), 6), "timeout --kill-after=60 50 $BRISELPATH/brisel $1");
+    EXPECT_EQ(lineOf(get("call_brisel.sh"), 6), "timeout --kill-after=60 50 $BRISELPATH/brisel $1");
     EXPECT_EQ(
-        slurp("call_aprove.sh"),
+        get("call_aprove.sh"),
         "#!/bin/bash\n" + source +
             "ulimit -m $MEMLIMIT\n"
             "ulimit -v $VMEMLIMIT\n"
@@ -587,44 +564,44 @@ TEST_F(Writers, TextsFollowTheLimitShares) {
             "timeout --kill-after=60 50 $JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1 50\n");
 
     mkCallTTT2("100");
-    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[99])))");
-    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=115 100 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+    EXPECT_EQ(lineOf(get("comp.conf"), 400), " else (TRSCERT[99])))");
+    EXPECT_EQ(lineOf(get("call_ttt2.sh"), 6), "timeout --kill-after=115 100 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
 
     // A share below one second is one, and the strategy file's T is that same number.
     mkCallCombined3t("3");
-    EXPECT_EQ(lineOf(slurp("comp1.conf"), 400), " else (TRSCERT[0])))");
-    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[0])))");
-    EXPECT_EQ(lineOf(slurp("call_ttt2A.sh"), 6), "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1");
+    EXPECT_EQ(lineOf(get("comp1.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(get("comp.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(get("call_ttt2A.sh"), 6), "timeout --kill-after=11 1 $TTT2PATH/ttt2 -c comp1.conf  -s COMP $1");
     mkCallTTT2("0");
-    EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[0])))");
-    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+    EXPECT_EQ(lineOf(get("comp.conf"), 400), " else (TRSCERT[0])))");
+    EXPECT_EQ(lineOf(get("call_ttt2.sh"), 6), "timeout --kill-after=16 1 $TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
 
     // Without a limit every strategy file is written for 300 seconds, not halved.
     for (void (*writer)(const Timeout&) : {mkCallTTT2, mkCallCombinedt, mkCallCombined3t}) {
         writer(std::nullopt);
-        EXPECT_EQ(lineOf(slurp("comp.conf"), 400), " else (TRSCERT[299])))");
-        EXPECT_EQ(slurp("comp.conf").size(), 14160u);
+        EXPECT_EQ(lineOf(get("comp.conf"), 400), " else (TRSCERT[299])))");
+        EXPECT_EQ(get("comp.conf").size(), 14160u);
     }
-    EXPECT_EQ(slurp("comp1.conf"), slurp("comp.conf"));
-    EXPECT_EQ(lineOf(slurp("call_ttt2.sh"), 6), "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
+    EXPECT_EQ(get("comp1.conf"), get("comp.conf"));
+    EXPECT_EQ(lineOf(get("call_ttt2.sh"), 6), "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1");
 }
 
 TEST_F(Writers, ExecuteBitIsAddedForTheOwnerOnly) {
-    spit("conf.sh", "");
+    put("conf.sh", "");
     // An earlier script or parameter file is replaced by a new file, never written through,
     // so it gets the bits of a new file whatever it had.
-    spit("call_aprove.sh", "old text that is longer than nothing\n");
+    put("call_aprove.sh", "old text that is longer than nothing\n");
     ::chmod("call_aprove.sh", 0606);
-    spit("call_brisel.sh", "");
+    put("call_brisel.sh", "");
     ::chmod("call_brisel.sh", 0751);
-    spit("param", "");
+    put("param", "");
     ::chmod("param", 0600);
     ::umask(027);
     mkCallCombined("60");
     EXPECT_EQ(modeOf("call_aprove.sh"), 0740u);
     EXPECT_EQ(modeOf("call_brisel.sh"), 0740u);
     EXPECT_EQ(modeOf("param"), 0640u);
-    EXPECT_EQ(lineOf(slurp("call_aprove.sh"), 1), "#!/bin/bash");
+    EXPECT_EQ(lineOf(get("call_aprove.sh"), 1), "#!/bin/bash");
 
     ::umask(027);
     mkCallTTT2("60");
@@ -635,18 +612,18 @@ TEST_F(Writers, ExecuteBitIsAddedForTheOwnerOnly) {
 TEST_F(Writers, BashSourcesConfFromAPathWithBlanksAndQuotes) {
     enter("it's a \"$HOME\" dir");
     // Sourcing ends the script before any prover would start.
-    spit("conf.sh", "printf 'sourced %s\\n' \"${BASH_SOURCE[0]}\"\nexit 0\n");
+    put("conf.sh", "printf 'sourced %s\\n' \"${BASH_SOURCE[0]}\"\nexit 0\n");
     mkCallAprove("60");
     mkCallTTT2(std::nullopt);
     for (const char* script : {"call_aprove.sh", "call_ttt2.sh"}) {
         SCOPED_TRACE(script);
         const std::string command = std::string("bash ./") + script + " problem.srs > sourced.txt 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << slurp("sourced.txt");
-        EXPECT_EQ(slurp("sourced.txt"), "sourced " + cwd_ + "/conf.sh\n");
+        ASSERT_EQ(std::system(command.c_str()), 0) << get("sourced.txt");
+        EXPECT_EQ(get("sourced.txt"), "sourced " + cwd_ + "/conf.sh\n");
         // Run directly too: the execute bit and the "#!/bin/bash" line carry it.
         const std::string direct = std::string("./") + script + " problem.srs > sourced.txt 2>&1";
-        ASSERT_EQ(std::system(direct.c_str()), 0) << slurp("sourced.txt");
-        EXPECT_EQ(slurp("sourced.txt"), "sourced " + cwd_ + "/conf.sh\n");
+        ASSERT_EQ(std::system(direct.c_str()), 0) << get("sourced.txt");
+        EXPECT_EQ(get("sourced.txt"), "sourced " + cwd_ + "/conf.sh\n");
     }
 }
 

@@ -69,11 +69,7 @@ std::vector<std::string> bracketed(const std::string& line) {
 }
 
 TEST(StrategyText, TheDefaultBudgetsTextIsTheGoldenFile) {
-    std::ifstream in(zarvo::testing::sourceDir() + "/tests/unit/golden/comp-300.conf", std::ios::binary);
-    ASSERT_TRUE(in) << "golden file missing";
-    std::ostringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(compconf(300), golden.str());
+    EXPECT_EQ(compconf(300), zarvo::testing::golden("comp-300.conf"));
 }
 
 TEST(StrategyText, HolesStandWhereTheLimitsAre) {
