@@ -4,8 +4,8 @@
 // line that ends in an identifier with an inserted ",", and every token goes straight
 // through the grammar automaton; an identifier is hashed while it is scanned and interned
 // into the system's symbol table, so the system is built as flat id arrays with no token
-// list in between. startLex, lexer and fill give the same tokens as lists, for tests and
-// the fuzzer; the parse does not call them.
+// list in between. startLex, lexer and fill give the same tokens as lists, for the tests;
+// the parse does not call them.
 // Every fault throws Fatal with the tool's message:
 //   "unexpected symbol: " + the next 10 characters of the line + "..."   (lexical)
 //   "parse error: unerwartetes Ende"                                     (input ends early)
