@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "stand_ins.h"
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kLeftAfterANormalEnd = {"conf.sh", "in.srs"};
 
-TEST(ProveFaultsCli, AnInterruptEndsWhatTheRunStartedAndCleansUp) {
+TEST(ProveFaultsCli, ASignalThatEndsTheRunEndsWhatItStartedAndCleansUp) {
     struct Row {
         const char* name;
         int signal;
@@ -41,13 +42,41 @@ TEST(ProveFaultsCli, AnInterruptEndsWhatTheRunStartedAndCleansUp) {
          false,
          {"prove", "ttt2", "simple", "none", "in.srs"},
          {.ttt2 = "sleep"}},
+        // Every other signal whose default would end zarvo alone and leave its prover running.
+        {"SIGQUIT while AProVE sleeps",
+         SIGQUIT,
+         false,
+         {"prove", "aprove", "long", "none", "in.srs", "-t60"},
+         {.java = "sleep"}},
+        {"SIGUSR1 while the cycle prover sleeps",
+         SIGUSR1,
+         false,
+         {"prove", "brisel", "tabbed", "none", "in.srs", "-t60"},
+         {.brisel = "sleep"}},
+        {"SIGALRM in the second stage",
+         SIGALRM,
+         false,
+         {"prove", "combA1", "simple", "none", "in.srs"},
+         {.java = "sleep", .brisel = "nosrs"}},
+        {"SIGPIPE while TTT2 sleeps",
+         SIGPIPE,
+         false,
+         {"prove", "ttt2", "tabbed", "none", "in.srs", "-t60"},
+         {.ttt2 = "sleep"}},
+        {"SIGXCPU while AProVE sleeps",
+         SIGXCPU,
+         false,
+         {"prove", "aprove", "simple", "none", "in.srs"},
+         {.java = "sleep"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ProverBench bench;
         bench.dir().write("in.srs", kIn);
         std::unique_ptr<Started> run = bench.start(row.args, row.actions);
-        ASSERT_TRUE(bench.waitForCalls(1));
+        // The call that sleeps is the last one: the second where two stand-ins act.
+        const std::size_t calls = row.actions.java.empty() || row.actions.brisel.empty() ? 1 : 2;
+        ASSERT_TRUE(bench.waitForCalls(calls));
         ASSERT_GT(processesIn(bench.dir().path()).size(), 1u);  // zarvo, the shell, the script...
         ::kill(row.toGroup ? -run->pid() : run->pid(), row.signal);
         const Started::End end = run->wait(10);
@@ -81,6 +110,89 @@ TEST(ProveFaultsCli, ASecondRunInTheSameDirectoryIsRefusedAtOnce) {
     // With the first run gone the directory is free again.
     RunResult third = bench.run({"prove", "brisel", "tabbed", "none", "in.srs"}, {.brisel = "proved"});
     EXPECT_EQ(withoutTimes(third.out), tabbed(kBrisel, "YES"));
+}
+
+TEST(ProveFaultsCli, WhileAProverOfAKilledRunLivesTheDirectoryStaysLocked) {
+    ProverBench bench;
+    bench.dir().write("in.srs", kIn);
+    std::unique_ptr<Started> first =
+        bench.start({"prove", "aprove", "tabbed", "none", "in.srs", "-t60"}, {.java = "sleep"});
+    ASSERT_TRUE(bench.waitForCalls(1));
+    // SIGKILL cannot be handled: the prover outlives zarvo, and holds the lock it inherited.
+    ::kill(first->pid(), SIGKILL);
+    EXPECT_EQ(first->wait(10).result.status, 128 + SIGKILL);
+    const std::vector<pid_t> left = processesIn(bench.dir().path());
+    ASSERT_FALSE(left.empty());
+    const std::vector<std::string> files = bench.dir().list();
+
+    RunResult second = bench.run({"prove", "brisel", "tabbed", "none", "in.srs"}, {.brisel = "proved"});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(second.err, "zarvo: another prove run is working in the current directory\n");
+    EXPECT_EQ(bench.dir().list(), files);
+    EXPECT_EQ(bench.calls().size(), 1u);
+    for (pid_t pid : left) ::kill(pid, SIGKILL);
+}
+
+TEST(ProveFaultsCli, NothingAProverLeavesBehindOutlivesItsRun) {
+    struct Row {
+        const char* name;
+        const char* tool;
+        Actions actions;  // the first call leaves something behind, the second (the next run) does not
+        std::string command;
+        std::string answer;  // of either run
+    };
+    const Row rows[] = {
+        {"a child of the cycle prover that writes YES to srs later",
+         "brisel",
+         {.brisel = "late nosrs"},
+         kBrisel,
+         "CRASHED"},
+        {"a daemon of AProVE that writes to tmp_tempfile later", "aprove", {.java = "daemon silent"}, kAprove, "MAYBE"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProverBench bench;
+        bench.dir().write("in.srs", kIn);
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            RunResult r = bench.run({"prove", row.tool, "tabbed", "none", "in.srs"}, row.actions);
+            EXPECT_EQ(r.status, 0);  // the next run is not refused: nothing of this one holds the lock
+            EXPECT_EQ(withoutTimes(r.out), tabbed(row.command, row.answer));
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(processesIn(bench.dir().path()), std::vector<pid_t>{});
+            ASSERT_EQ(bench.leftovers().size(), 1u);
+            // Ended and reaped by zarvo: not even a zombie remains.
+            EXPECT_NE(::kill(bench.leftovers()[0], 0), 0) << "leftover " << bench.leftovers()[0] << " still runs";
+            EXPECT_EQ(bench.dir().list(), kLeftAfterANormalEnd);
+        }
+    }
+}
+
+TEST(ProveFaultsCli, ADirectoryThatCannotBeLockedIsRefusedBeforeAnythingIsTouched) {
+    // Root reads any directory; the refusal needs a user who cannot.
+    if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "needs root and setpriv";
+    ProverBench bench;
+    bench.dir().write("in.srs", kIn);
+    bench.dir().write("tmp_outfile", "old answer");
+    const std::vector<std::string> files = bench.dir().list();
+    // Anyone may enter it and create files in it, nobody may open it for reading.
+    fs::permissions(bench.dir().path(), fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                            fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+    RunOptions asNobody;
+    asNobody.program = "/usr/bin/setpriv";
+    asNobody.argv0 = "setpriv";
+    asNobody.env = {{"ZARVO", ZARVO_BINARY}};
+    RunResult r = bench.run({"--reuid=65534", "--regid=65534", "--clear-groups", "/bin/bash", "-c",
+                             "exec -a zarvo \"$ZARVO\" prove aprove tabbed none in.srs"},
+                            {.java = "YES"}, asNobody);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "zarvo: cannot lock the current directory " + fs::canonical(bench.dir().path()).string() +
+                         ": Permission denied\n");
+    EXPECT_EQ(bench.dir().list(), files);
+    EXPECT_EQ(bench.dir().read("tmp_outfile"), "old answer");
+    EXPECT_EQ(bench.calls(), std::vector<std::string>{});
 }
 
 TEST(ProveFaultsCli, LinksUnderWorkingFileNamesAreNeverFollowed) {

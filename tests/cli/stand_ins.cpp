@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "zarvo/sys/signals.h"
+
 extern char** environ;
 
 namespace zarvo::testing {
@@ -69,7 +71,11 @@ std::unique_ptr<Started> ProverBench::start(const std::vector<std::string>& args
     posix_spawn_file_actions_addchdir_np(&files, dir_.path().c_str());
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal : zarvo::sys::kEndingSignals) sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&attr, 0);
     pid_t pid;
     const int rc = posix_spawn(&pid, ZARVO_BINARY, &files, &attr, argv.data(), envp.data());
@@ -87,13 +93,21 @@ bool ProverBench::waitForCalls(std::size_t n) const {
     return false;
 }
 
-std::vector<pid_t> ProverBench::pids() const {
+namespace {
+
+std::vector<pid_t> pidsIn(const ScratchDir& record, const std::string& name) {
     std::vector<pid_t> found;
-    if (!record_.has("pids")) return found;
-    std::istringstream in(record_.read("pids"));
+    if (!record.has(name)) return found;
+    std::istringstream in(record.read(name));
     for (long pid; in >> pid;) found.push_back(static_cast<pid_t>(pid));
     return found;
 }
+
+}  // namespace
+
+std::vector<pid_t> ProverBench::pids() const { return pidsIn(record_, "pids"); }
+
+std::vector<pid_t> ProverBench::leftovers() const { return pidsIn(record_, "leftovers"); }
 
 Started::~Started() {
     if (done_) return;

@@ -68,12 +68,15 @@ public:
     /// The same with the options given (program, argv0; the stand-ins' environment is added).
     RunResult run(const std::vector<std::string>& args, const Actions& actions, RunOptions options) const;
     /// Starts the tool in the background in the working directory, with standard output and
-    /// error in "out" and "err" of the record directory (see Started).
+    /// error in "out" and "err" of the record directory (see Started), and every signal that
+    /// ends a run at its default, whatever the test runner ignores.
     std::unique_ptr<Started> start(const std::vector<std::string>& args, const Actions& actions) const;
     /// Waits until the stand-ins have been called n times and are acting (at most 20 s).
     bool waitForCalls(std::size_t n) const;
     /// The process ids the stand-ins recorded, in the order of their calls.
     std::vector<pid_t> pids() const;
+    /// The process ids of what the stand-ins' "late" and "daemon" left behind.
+    std::vector<pid_t> leftovers() const;
     /// The recorded calls, one "N NAME ARGS..." per call, in order.
     std::vector<std::string> calls() const;
     /// The problem that call n received.

@@ -1,7 +1,9 @@
 #include "zarvo/prove/guards.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <unistd.h>
@@ -78,7 +80,12 @@ void refuseWorkingStreams() {
 }
 
 void lockWorkingDirectory() {
-    if (!sys::lockDirectory(".")) throw Fatal("another prove run is working in the current directory");
+    // A directory that cannot be locked is refused: two runs side by side would remove and
+    // overwrite each other's working files.
+    const int error = sys::lockDirectory(".");
+    if (error == EWOULDBLOCK) throw Fatal("another prove run is working in the current directory");
+    if (error != 0)
+        throw Fatal("cannot lock the current directory " + sys::currentDirectory() + ": " + std::strerror(error));
 }
 
 void refuseUnwritableSymbols(const types::StringRewriteSystem& srs) {

@@ -22,7 +22,9 @@ void refuseWorkingFiles(const TOOL& tool, const std::vector<encoding::Encoding>&
 void refuseWorkingStreams();
 
 /// Takes the lock that lets one prove run at a time work in the current directory; Fatal
-/// "another prove run is working in the current directory" when another run holds it.
+/// "another prove run is working in the current directory" when another run (or anything
+/// it started) holds it, and "cannot lock the current directory DIR: REASON" when the
+/// directory cannot be locked at all.
 void lockWorkingDirectory();
 
 /// Fatal naming the first symbol (in the order of the alphabet) that holds white space, a

@@ -9,6 +9,7 @@
 #include "zarvo/prove/names.h"
 #include "zarvo/sys/clock.h"
 #include "zarvo/sys/files.h"
+#include "zarvo/sys/interrupt.h"
 #include "zarvo/sys/process.h"
 
 namespace zarvo::prove::shell {
@@ -48,6 +49,9 @@ ProverRun runProver(const std::string& script, Feed feed, const std::string& fil
     const sys::Instant start = sys::now();
     const int status = sys::runShell(line, out.fd);
     const sys::Instant end = sys::now();
+    // What the script left running (a late writer, a daemon in a session of its own) is
+    // ended before anything reads the files it could still change.
+    sys::endLeftovers();
     return {command, status, sys::elapsed(start, end)};
 }
 

@@ -28,7 +28,8 @@ struct ProverRun {
 
 /// Runs the call script on the problem file with its standard output in `output`, which
 /// must not exist yet: it is created new (never through a link), then the script runs
-/// between two readings of the monotonic clock.
+/// between two readings of the monotonic clock. Every process the script left behind is
+/// ended and waited for before this returns.
 ProverRun runProver(const std::string& script, Feed feed, const std::string& file, const std::string& output);
 
 /// "cat <from> >> <log>": appends the file to the log (the log opened here, never through

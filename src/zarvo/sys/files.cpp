@@ -227,24 +227,26 @@ void copyToStandardOutput(const std::string& path, const std::string& before) {
         });
 }
 
-bool lockDirectory(const std::string& path) {
-    // The descriptor stays open (and so the lock held) until the process ends; it is not
-    // handed to the programs the run starts. A second call for a directory this process
-    // holds already succeeds, as a second descriptor of it would conflict with the first.
+int lockDirectory(const std::string& path) {
+    // The descriptor stays open (and so the lock held) until the process ends, and it is
+    // handed to every program the run starts (no close-on-exec): the lock is released only
+    // when the last process of the run is gone, even if this one was killed outright. A
+    // second call for a directory this process holds already succeeds, as a second
+    // descriptor of it would conflict with the first.
     static int held = -1;
     struct stat want, have;
     if (held >= 0 && ::stat(path.c_str(), &want) == 0 && ::fstat(held, &have) == 0 && want.st_dev == have.st_dev &&
         want.st_ino == have.st_ino)
-        return true;
-    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true;
+        return 0;
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return errno;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         held = fd;
-        return true;
+        return 0;
     }
-    const bool taken = errno == EWOULDBLOCK;
+    const int error = errno;
     ::close(fd);
-    return !taken;
+    return error;
 }
 
 bool isDanglingLink(const std::string& path) {

@@ -91,11 +91,11 @@ std::optional<Prefix> readPrefix(const std::string& path, std::size_t limit, boo
 void copyToStandardOutput(const std::string& path, const std::string& before);
 
 /// Takes an exclusive lock on the directory itself (flock on it, no file is added) for as
-/// long as the process lives. False when another process holds it; true when it is taken
-/// and also when the directory cannot be locked at all (no read permission, a file system
-/// without locks), so such a directory works as before. Taking it again in the same
-/// process succeeds.
-bool lockDirectory(const std::string& path);
+/// long as the process, or any process it starts, lives: the descriptor is inherited
+/// across exec. Returns 0 when the lock is taken (taking it again in the same process
+/// succeeds), EWOULDBLOCK when another process holds it, and otherwise the errno of why the
+/// directory cannot be locked at all (it cannot be opened, its file system has no locks).
+int lockDirectory(const std::string& path);
 
 /// True when a symbolic link stands under the name and leads to nothing.
 bool isDanglingLink(const std::string& path);

@@ -14,11 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "zarvo/sys/signals.h"
+
 namespace zarvo::sys {
 
 namespace {
-
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The names to remove, copied once, back to back with their NULs.
 constexpr std::size_t kNamesSize = 4096;
@@ -155,12 +155,14 @@ void endOnInterrupt(const std::vector<std::string>& names) {
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
-    for (int s : kSignals) sigaddset(&action.sa_mask, s);
-    for (int s : kSignals) {
+    for (int s : kEndingSignals) sigaddset(&action.sa_mask, s);
+    for (int s : kEndingSignals) {
         struct sigaction old {};
         if (::sigaction(s, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
         ::sigaction(s, &action, nullptr);
     }
 }
+
+void endLeftovers() { killDescendants(); }
 
 }  // namespace zarvo::sys
