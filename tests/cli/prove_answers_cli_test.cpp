@@ -1,0 +1,86 @@
+// Prove mode's answers through the executable: the first word of a prover's first line
+// judges it.
+#include <gtest/gtest.h>
+
+#include "stand_ins.h"
+
+namespace {
+
+using namespace zarvo::testing;
+
+// The prover names of the recorded calls, in order.
+std::vector<std::string> proversCalled(const ProverBench& bench) {
+    std::vector<std::string> names;
+    for (const std::string& call : bench.calls()) {
+        const std::size_t from = call.find(' ') + 1;
+        names.push_back(call.substr(from, call.find(' ', from) - from));
+    }
+    return names;
+}
+
+TEST(ProveAnswersCli, TheFirstWordOfTheFirstLineJudgesTheSimpleReport) {
+    struct Row {
+        std::string line;  // the prover's first line
+        const char* simple;
+        std::string answer;  // as the tabbed report shows it: the line without carriage returns
+    };
+    const Row rows[] = {
+        {"YES", "Yes\n", "YES"},
+        {"NO", "No\n", "NO"},
+        {"YES\r", "Yes\n", "YES"},
+        {"NO proof follows", "No\n", "NO proof follows"},
+        {"YES\tby interpretation", "Yes\n", "YES\tby interpretation"},
+        {"UNKNOWN", "Maybe\n", "UNKNOWN"},
+        {"CANNOT PROVE", "Maybe\n", "CANNOT PROVE"},
+        {"NOTE: x", "Maybe\n", "NOTE: x"},
+        {"NOT YES", "Maybe\n", "NOT YES"},
+        {"NONTERMINATION", "Maybe\n", "NONTERMINATION"},
+        {"YESNO", "Maybe\n", "YESNO"},
+        {" YES", "Maybe\n", " YES"},
+        {"\tNO", "Maybe\n", "\tNO"},
+        {"yes", "Maybe\n", "yes"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.line));
+        check({{"prove", "aprove", "simple", "none", "in.srs"}, {.java = "line", .line = row.line}, row.simple});
+        check({{"prove", "ttt2", "tabbed", "none", "in.srs"},
+               {.ttt2 = "line", .line = row.line},
+               tabbed(kTTT2, row.answer)});
+    }
+}
+
+TEST(ProveAnswersCli, OnlyAFirstWordNOEndsTheNonterminationCheck) {
+    struct Row {
+        const char* tool;
+        std::string line;  // the first stage's first line
+        bool ends;  // at the first stage, with that line as the answer
+    };
+    const Row rows[] = {
+        {"comb3", "NO", true},
+        {"comb3", "NO proof follows", true},
+        {"comb3t", "NO\tloop", true},
+        {"comb3", "NOTE: no proof", false},
+        {"comb3t", "NOTE: no proof", false},
+        {"comb3", "NONTERMINATION", false},
+        {"comb3", "NOT YES", false},
+        {"comb3", " NO", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.tool) + " " + ::testing::PrintToString(row.line));
+        const bool ttt2 = std::string(row.tool) == "comb3t";
+        Actions actions = {.brisel2 = "nosrs", .line = row.line};
+        (ttt2 ? actions.ttt2 : actions.java) = "line MAYBE";
+        const std::string first = ttt2 ? "./call_ttt2A.sh tmp_srsfile.srs > tmp_tempfile"
+                                       : "./call_aproveA.sh tmp_srsfile.srs > tmp_tempfile";
+        const std::vector<std::string> left =
+            ttt2 ? std::vector<std::string>{"comp1.conf", "conf.sh", "in.srs"} : kLeftAfterANormalEnd;
+        const std::string out = row.ends ? tabbed(first, row.line) : tabbed(ttt2 ? kTTT2 : kAprove, "MAYBE");
+        auto bench = check({{"prove", row.tool, "tabbed", "none", "in.srs"}, actions, out, "", 0, left});
+        const std::string prover = ttt2 ? "ttt2" : "java";
+        const std::vector<std::string> called =
+            row.ends ? std::vector<std::string>{prover} : std::vector<std::string>{prover, "brisel2", prover};
+        EXPECT_EQ(proversCalled(*bench), called);
+    }
+}
+
+}  // namespace
