@@ -1,5 +1,5 @@
 // Prove mode's answers through the executable: the first word of a prover's first line
-// judges it.
+// judges it, and the first line is held only up to a bounded prefix.
 #include <gtest/gtest.h>
 
 #include "stand_ins.h"
@@ -81,6 +81,22 @@ TEST(ProveAnswersCli, OnlyAFirstWordNOEndsTheNonterminationCheck) {
             row.ends ? std::vector<std::string>{prover} : std::vector<std::string>{prover, "brisel2", prover};
         EXPECT_EQ(proversCalled(*bench), called);
     }
+}
+
+TEST(ProveAnswersCli, AnEndlessFirstLineGivesItsFirst4096BytesAsTheAnswer) {
+    // 200 MiB without a line feed; held whole, the line took zarvo past 200 MiB. The peak is
+    // that of zarvo and everything it waited for; the stand-in's pipeline holds only small
+    // buffers, so the bound is zarvo's own.
+    constexpr long kBoundKiB = 64 * 1024;
+    ProverBench bench;
+    bench.dir().write("in.srs", kIn);
+    std::unique_ptr<Started> run = bench.start({"prove", "aprove", "tabbed", "none", "in.srs"}, {.java = "endless"});
+    const Started::End end = run->wait(60);
+    EXPECT_EQ(end.result.status, 0);
+    EXPECT_EQ(end.result.err, "");
+    EXPECT_EQ(withoutTimes(end.result.out), tabbed(kAprove, std::string(4096, 'y')));
+    EXPECT_LT(end.peakKiB, kBoundKiB);
+    EXPECT_EQ(bench.dir().list(), kLeftAfterANormalEnd);
 }
 
 }  // namespace

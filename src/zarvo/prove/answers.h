@@ -2,6 +2,7 @@
 // Pure functions; the steps that read the files are in run_steps.h.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,10 @@ namespace zarvo::prove {
 
 /// The exit status with which the call scripts' `timeout` ends when the time limit expired.
 inline constexpr int kTimeoutStatus = 124;
+
+/// At most this many bytes of a prover's first line make its answer: plenty for every answer
+/// word, and a prover that prints one endless line cannot make zarvo hold it.
+inline constexpr std::size_t kAnswerLimit = 4096;
 
 /// What an answer claims.
 enum class Verdict { Yes, No, Maybe };
