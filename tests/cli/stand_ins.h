@@ -14,8 +14,8 @@
 namespace zarvo::testing {
 
 /// The actions of the stand-ins, one list per prover (blank-separated, one per call), the
-/// remaining problem that the cycle prover's "remain" writes to "srs", and the first line
-/// that "line" prints.
+/// remaining problem that the cycle prover's "remain" and "fill" write to "srs", and the
+/// first line that "line" prints.
 struct Actions {
     std::string java;
     std::string ttt2;

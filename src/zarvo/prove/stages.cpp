@@ -96,7 +96,6 @@ std::optional<Next> runStage(OUTPUTOPT opt, const Stage& stage, Duration carried
             return std::nullopt;
         }
         const std::string handOver = stage.handOver->file();
-        // A failing copy goes unnoticed here; reading the hand-over file then fails clearly.
         shell::copyFile(yes ? kResultFile : file, handOver);
         return Next{time, handOver};
     }
