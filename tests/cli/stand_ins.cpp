@@ -31,7 +31,8 @@ RunOptions ProverBench::options(const Actions& actions) const {
     RunOptions options;
     options.env = {{"ZARVO_FAKE_RECORD", record_.path()},   {"ZARVO_FAKE_JAVA", actions.java},
                    {"ZARVO_FAKE_TTT2", actions.ttt2},       {"ZARVO_FAKE_BRISEL", actions.brisel},
-                   {"ZARVO_FAKE_BRISEL2", actions.brisel2}, {"ZARVO_FAKE_REMAINING", actions.remaining}};
+                   {"ZARVO_FAKE_BRISEL2", actions.brisel2}, {"ZARVO_FAKE_REMAINING", actions.remaining},
+                   {"ZARVO_FAKE_LINE", actions.line}};
     return options;
 }
 

@@ -13,14 +13,16 @@
 
 namespace zarvo::testing {
 
-/// The actions of the stand-ins, one list per prover (blank-separated, one per call), and
-/// the remaining problem that the cycle prover's "remain" writes to "srs".
+/// The actions of the stand-ins, one list per prover (blank-separated, one per call), the
+/// remaining problem that the cycle prover's "remain" and "fill" write to "srs", and the
+/// first line that "line" prints.
 struct Actions {
     std::string java;
     std::string ttt2;
     std::string brisel;
     std::string brisel2;
     std::string remaining;
+    std::string line;
 };
 
 /// Writes standInConf() as "conf.sh" into the directory.

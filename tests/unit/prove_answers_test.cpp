@@ -27,6 +27,55 @@ TEST(ProveAnswers, SplitLinesCutsAtLineFeedsOnly) {
     }
 }
 
+TEST(ProveAnswers, VerdictOfTheFirstWord) {
+    struct Row {
+        std::string answer;
+        Verdict verdict;
+    };
+    const Row rows[] = {
+        {"YES", Verdict::Yes},
+        {"NO", Verdict::No},
+        {"MAYBE", Verdict::Maybe},
+        {"TIMEOUT", Verdict::Maybe},
+        {"CRASHED", Verdict::Maybe},
+        {"", Verdict::Maybe},
+        // The first word ends at any white space, a carriage return too.
+        {"YES\r", Verdict::Yes},
+        {"NO\r\n", Verdict::No},
+        {"YES proof follows", Verdict::Yes},
+        {"NO proof", Verdict::No},
+        {"NO\tloop", Verdict::No},
+        {"YES\t\t", Verdict::Yes},
+        {"YES\vx", Verdict::Yes},
+        {"NO\fx", Verdict::No},
+        {"NO YES", Verdict::No},
+        {"YES NO", Verdict::Yes},
+        // Only a whole first word, exactly as written, counts.
+        {"UNKNOWN", Verdict::Maybe},
+        {"CANNOT PROVE", Verdict::Maybe},
+        {"NOTE: x", Verdict::Maybe},
+        {"NOT YES", Verdict::Maybe},
+        {"NONTERMINATION", Verdict::Maybe},
+        {"YESNO", Verdict::Maybe},
+        {"YES.", Verdict::Maybe},
+        {"NO:", Verdict::Maybe},
+        {"yes", Verdict::Maybe},
+        {"No", Verdict::Maybe},
+        {"WORST_CASE(?,O(n^1))", Verdict::Maybe},
+        // Leading white space leaves an empty first word.
+        {" YES", Verdict::Maybe},
+        {"\tNO", Verdict::Maybe},
+        {"\rYES", Verdict::Maybe},
+        // A byte that is not white space in the C locale belongs to the word.
+        {"YES\xc2\xa0", Verdict::Maybe},
+        {std::string("NO\0x", 4), Verdict::Maybe},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.answer));
+        EXPECT_EQ(verdictOf(row.answer), row.verdict);
+    }
+}
+
 TEST(ProveAnswers, CheckExitcodeTellsOnlyAnExpiredLimit) {
     EXPECT_EQ(checkExitcode(124), "TIMEOUT");
     for (int status : {0, 1, 2, 123, 125, 137, 143}) {

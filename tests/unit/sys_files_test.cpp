@@ -89,11 +89,20 @@ TEST_F(SysFiles, ReadPrefixReadsOnlyWhatIsAsked) {
     put("lines", "first\r\nsecond\n");
     put("empty", "");
     fs::create_directory("dir");
-    EXPECT_EQ(readPrefix("lines", 0, true)->text, "first\r");
+    EXPECT_EQ(readPrefix("lines", 100, true)->text, "first\r");
+    EXPECT_EQ(readPrefix("lines", 6, true)->text, "first\r");
+    EXPECT_EQ(readPrefix("lines", 4, true)->text, "firs");
     EXPECT_EQ(readPrefix("lines", 3, false)->text, "fir");
+    // A first line longer than a read keeps its first bytes only, with or without a line feed.
+    const std::string line(200'000, 'y');
+    put("long", line + "\nsecond\n");
+    put("endless", line);
+    EXPECT_EQ(readPrefix("long", 100'000, true)->text, line.substr(0, 100'000));
+    EXPECT_EQ(readPrefix("endless", 4096, true)->text, line.substr(0, 4096));
+    EXPECT_EQ(readPrefix("endless", 300'000, true)->text, line);
     EXPECT_FALSE(readPrefix("lines", 3, false)->empty);
-    EXPECT_TRUE(readPrefix("empty", 0, true)->empty);
-    EXPECT_EQ(readPrefix("empty", 0, true)->text, "");
+    EXPECT_TRUE(readPrefix("empty", 10, true)->empty);
+    EXPECT_EQ(readPrefix("empty", 10, true)->text, "");
     EXPECT_FALSE(readPrefix("dir", 3, false));
     EXPECT_FALSE(readPrefix("absent", 3, false));
 }

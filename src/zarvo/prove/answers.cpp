@@ -25,6 +25,14 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+Verdict verdictOf(std::string_view answer) {
+    // Only a whole first word counts: "NOTE: ...", "NOT YES" or "UNKNOWN" claim nothing.
+    const std::string_view word = answer.substr(0, answer.find_first_of(" \t\r\n\v\f"));
+    if (word == "YES") return Verdict::Yes;
+    if (word == "NO") return Verdict::No;
+    return Verdict::Maybe;
+}
+
 std::string checkExitcode(int status) { return status == kTimeoutStatus ? "TIMEOUT" : "MAYBE"; }
 
 std::string head2(const std::vector<std::string>& lines, int status) {

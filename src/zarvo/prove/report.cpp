@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "zarvo/prove/answers.h"
 #include "zarvo/prove/files.h"
 #include "zarvo/prove/shell.h"
 #include "zarvo/sys/files.h"
@@ -38,9 +39,12 @@ std::string tabbedReport(const std::string& command, const std::string& answer, 
 }
 
 std::string simpleReport(const std::string& answer) {
-    // Anywhere in the answer, "YES" before "NO": scripts read these three words.
-    if (answer.find("YES") != std::string::npos) return "Yes\n";
-    if (answer.find("NO") != std::string::npos) return "No\n";
+    // Scripts read these three words, so only the answer's first word decides.
+    switch (verdictOf(answer)) {
+        case Verdict::Yes: return "Yes\n";
+        case Verdict::No: return "No\n";
+        case Verdict::Maybe: break;
+    }
     return "Maybe\n";
 }
 

@@ -15,8 +15,7 @@ std::string showDuration(Duration time);
 /// TABBED: "COMMAND: \t<command>\tANSWER:\t<answer>\tTIME:\t<time>" and a line feed.
 std::string tabbedReport(const std::string& command, const std::string& answer, Duration time);
 
-/// SIMPLE: "Yes" when the answer holds "YES" anywhere, else "No" when it holds "NO", else
-/// "Maybe"; one line.
+/// SIMPLE: "Yes", "No" or "Maybe" as verdictOf judges the answer by its first word; one line.
 std::string simpleReport(const std::string& answer);
 
 /// LONG after the opening: the proof heading, the run log as read and a line feed, then

@@ -32,8 +32,9 @@ WorkFiles prepare() {
 std::optional<std::string> outputAnswer(const std::string& temp, int status) {
     // The output file exists before the prover starts, so a missing one means the prover
     // (or something it started) removed it: a crash, not a silent prover. A runaway
-    // prover's output is never held: only its first line is read.
-    std::optional<sys::Prefix> first = sys::readPrefix(temp, 0, true);
+    // prover's output is never held: only its first line is read, and only its first
+    // kAnswerLimit bytes are kept.
+    std::optional<sys::Prefix> first = sys::readPrefix(temp, kAnswerLimit, true);
     if (!first) return std::nullopt;
     if (first->empty) return head2({}, status);
     return head2({first->text}, status);

@@ -20,7 +20,8 @@ struct WorkFiles {
 WorkFiles prepare();
 
 /// The answer of an AProVE or TTT2 run: head2 of the lines of its output file, of which
-/// only the first line is read; nothing when the output file is gone after the run.
+/// only the first line is read and at most its first kAnswerLimit bytes are kept; nothing
+/// when the output file is gone after the run.
 std::optional<std::string> outputAnswer(const std::string& temp, int status);
 
 /// Whether the cycle prover left a result file "srs" (not a directory), and if so whether

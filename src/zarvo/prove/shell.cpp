@@ -62,7 +62,9 @@ void appendFileToLog(const std::string& from, const std::string& log) {
 
 void copyFile(const std::string& from, const std::string& to) {
     sys::removeEntry(fixed(to));
-    sys::runShell("cp " + fixed(from) + " " + to);
+    // A copy cut short (a full disk) would hand the next stage a smaller problem as if it
+    // were the whole one; cp has said why on standard error.
+    if (sys::runShell("cp " + fixed(from) + " " + to) != 0) throw Fatal("cannot copy " + from + " to " + to);
 }
 
 void touchFile(const std::string& name) {

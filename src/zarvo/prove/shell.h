@@ -36,8 +36,8 @@ ProverRun runProver(const std::string& script, Feed feed, const std::string& fil
 /// a link); a failing cat only prints its own message.
 void appendFileToLog(const std::string& from, const std::string& log);
 
-/// "cp <from> <to>" after whatever stood under `to` (a link too) is removed; its exit
-/// status is ignored.
+/// "cp <from> <to>" after whatever stood under `to` (a link too) is removed. Fatal "cannot
+/// copy <from> to <to>" when cp does not end with status 0 (it prints its own reason).
 void copyFile(const std::string& from, const std::string& to);
 
 /// Leaves a new empty file under the name: whatever stood there is removed, the file is

@@ -96,7 +96,6 @@ std::optional<Next> runStage(OUTPUTOPT opt, const Stage& stage, Duration carried
             return std::nullopt;
         }
         const std::string handOver = stage.handOver->file();
-        // A failing copy goes unnoticed here; reading the hand-over file then fails clearly.
         shell::copyFile(yes ? kResultFile : file, handOver);
         return Next{time, handOver};
     }
@@ -106,11 +105,12 @@ std::optional<Next> runStage(OUTPUTOPT opt, const Stage& stage, Duration carried
         steps::reportThenRecord(opt, files, run.command, "CRASHED", time);
         return std::nullopt;
     }
-    if (stage.judge == Judge::FirstLine || answer->starts_with("NO")) {
+    if (stage.judge == Judge::FirstLine || verdictOf(*answer) == Verdict::No) {
         steps::recordThenReport(opt, files, run.command, *answer, time);
         return std::nullopt;
     }
-    // "YES", "TIMEOUT" and "MAYBE" of the nontermination check go on with the same problem.
+    // Every other answer of the nontermination check ("YES", "TIMEOUT", "MAYBE", "NOTE: ...")
+    // goes on with the same problem.
     const std::string handOver = stage.handOver->file();
     shell::copyFile(file, handOver);
     return Next{time, handOver};

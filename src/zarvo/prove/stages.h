@@ -27,7 +27,8 @@ enum class Judge {
     /// ("srs", or the stage's own problem when there is none), whatever the exit status.
     CycleStage,
     /// The nontermination check opening COMB3 and COMB3T: as FirstLine, but only an answer
-    /// beginning with NO or a crash ends the request; every other hands on the same problem.
+    /// whose first word is exactly NO (verdictOf) or a crash ends the request; every other
+    /// hands on the same problem.
     Precheck,
 };
 

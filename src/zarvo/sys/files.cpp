@@ -211,8 +211,9 @@ std::optional<Prefix> readPrefix(const std::string& path, std::size_t limit, boo
                 prefix.text.append(piece);
                 return limit - prefix.text.size();
             }
+            // Memory stays bounded however long the line runs.
             const std::size_t lf = piece.find('\n');
-            prefix.text.append(piece.substr(0, lf));
+            prefix.text.append(piece.substr(0, std::min(lf, limit - prefix.text.size())));
             return lf == std::string_view::npos ? kAll : 0;
         });
     return prefix;

@@ -77,8 +77,9 @@ void appendNoFollow(const std::string& path, const std::string& text);
 /// file gets the permissions of a new file. Fatal with nothing replaced when that fails.
 void replaceFile(const std::string& path, const std::string& text);
 
-/// Reads at most `limit` bytes from the start of the file, or from its start up to and
-/// without the first line feed when `toLineFeed`; also tells whether the file is empty.
+/// Reads at most `limit` bytes from the start of the file; or, when `toLineFeed`, its first
+/// line up to and without the line feed, of which at most the first `limit` bytes are kept
+/// (the rest is read and dropped). Also tells whether the file is empty.
 /// Nothing when no file (or a directory) stands under the name. Fatal on a read error.
 struct Prefix {
     std::string text;
