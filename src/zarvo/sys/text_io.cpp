@@ -52,16 +52,19 @@ private:
     sigset_t saved_;
 };
 
+void releaseGuard();
+
 void onEndingSignal(int signal, siginfo_t* info, void* context) {
     for (char* name : gPending)
         if (name[0] != '\0') ::unlink(name);
     for (char* name : gPending) name[0] = '\0';
+    gPendingCount = 0;
+    releaseGuard();
     for (std::size_t i = 0; i < kSignalCount; ++i) {
         if (kEndingSignals[i] != signal) continue;
         // What was there before: another handler (prove mode's clean-up) runs on; the
         // default ends the process by the same signal once this handler returns.
-        const struct sigaction before = gSaved[i];
-        ::sigaction(signal, &before, nullptr);
+        const struct sigaction& before = gSaved[i];
         if (before.sa_flags & SA_SIGINFO) {
             before.sa_sigaction(signal, info, context);
         } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
@@ -323,7 +326,9 @@ int createGuardedFile(const std::string& path) {
     if (gPendingCount == 0) installGuard();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
+        const int error = errno;
         if (gPendingCount == 0) releaseGuard();
+        errno = error;
         return -1;
     }
     std::memcpy(slot, path.c_str(), path.size() + 1);
