@@ -6,6 +6,7 @@
 
 #include "zarvo/cli/cli.h"
 #include "zarvo/fatal.h"
+#include "zarvo/sys/text_io.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit fails a write as a full disk does, in every mode.
+    zarvo::sys::ignoreFileSizeSignal();
     zarvo::cli::setProgramName(argc > 0 && argv[0] ? argv[0] : "zarvo");
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {

@@ -44,8 +44,9 @@ std::string formatSRS(Format f, const types::StringRewriteSystem& srs);
 /// Streams the format's text of the system into out; Fatal for XML before anything is put.
 void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::TextOut& out);
 
-/// Writes the format's text of the system to the file (no line feed added), as a whole:
-/// the old file stays as it was until every byte is written (see sys::OutputFile).
+/// Writes the format's text of the system to the file (no line feed added), as a whole
+/// where the name allows it: an old regular file stays as it was until every byte is
+/// written; a link is written in place (see sys::OutputFile).
 void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output);
 
 /// Prints the format's text of the system and one line feed on standard output.

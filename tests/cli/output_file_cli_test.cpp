@@ -1,6 +1,8 @@
-// An output file appears whole or not at all: the text goes to a new file beside the target,
-// which replaces it only once every byte is written, through symbolic links, with the old
-// file's permission bits; a failed write leaves the old file as it was and no stray file.
+// An output file appears whole or not at all where the name allows it: the text goes to a
+// new file beside a regular file (or a new name), which replaces it only once every byte is
+// written, with the old file's permission bits; a failed write, a file size limit or a
+// signal leaves the old file as it was and no stray file. A symbolic link is opened and
+// written in place, and the file of standard output or error is written through it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,17 +14,22 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../common/scratch.h"
+#include "stand_ins.h"
 #include "zarvo/encoder.h"
 #include "zarvo/fatal.h"
 #include "zarvo/sys/text_io.h"
 
 namespace {
 
+using zarvo::testing::ProverBench;
+using zarvo::testing::RunOptions;
 using zarvo::testing::RunResult;
 using zarvo::testing::ScratchDir;
 namespace fs = std::filesystem;
@@ -67,28 +74,145 @@ TEST(OutputFile, ANewFileGetsThePermissionsOfAPlainlyCreatedOne) {
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "new.trs"}));
 }
 
-TEST(OutputFile, ThroughASymbolicLinkTheLinksTargetIsReplaced) {
+ino_t inodeOf(const std::string& path) {
+    struct stat st;
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_ino;
+}
+
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A symbolic link at the output name is opened as any program opens it: the file it leads
+// to is written in place (its inode kept) and the link stays; that holds for -o and for the
+// derived name of an identity run.
+TEST(OutputFile, ASymbolicLinkIsWrittenInPlace) {
+    struct Row {
+        const char* link;
+        const char* target;  // under real/
+        std::vector<std::string> args;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"link.srs", "out.srs", {"encode", "srs", "none", "in.srs", "-olink.srs"}, "(RULES \na -> b,\n)"},
+        {"in-split.srs",
+         "derived.srs",
+         {"prove", "identity", "simple", "split", "in.srs"},
+         "(RULES \nAa Left -> Left a,\nAb Left -> Left b,\nWait Left -> Begin,\na -> b,\n)"},
+        {"dangling.srs",
+         "missing.srs",
+         {"encode", "trs", "none", "in.srs", "-odangling.srs"},
+         "(VAR X)\n(RULES\n   a(X) -> b(X)\n\n)\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.link);
+        ScratchDir dir;
+        dir.write("in.srs", "a -> b\n");
+        fs::create_directory(dir.file("real"));
+        const std::string target = std::string("real/") + row.target;
+        const bool existed = std::string(row.target) != "missing.srs";
+        if (existed) dir.write(target, "old text\n");
+        const ino_t inode = existed ? inodeOf(dir.file(target)) : 0;
+        fs::create_symlink(target, dir.file(row.link));
+
+        RunResult r = dir.run(row.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(S_ISLNK(modeOf(dir.file(row.link))));
+        EXPECT_EQ(fs::read_symlink(dir.file(row.link)), target);
+        EXPECT_EQ(dir.read(target), row.text);
+        if (existed) {
+            EXPECT_EQ(inodeOf(dir.file(target)), inode);
+        }
+        EXPECT_EQ(namesIn(dir.file("real")), std::vector<std::string>{row.target});
+        std::vector<std::string> left = {"in.srs", row.link, "real"};
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(dir.list(), left);
+    }
+}
+
+// A link that the kernel does not follow is the ordinary error of an output that cannot be
+// opened, and nothing is created or replaced: a loop, and (with fs.protected_symlinks) a
+// link of another user in a sticky, world-writable directory, which root must not follow.
+TEST(OutputFile, ALinkLoopIsNotWritten) {
     ScratchDir dir;
     dir.write("in.srs", "a -> b\n");
-    fs::create_directory(dir.file("real"));
-    dir.write("real/out.srs", "old text\n");
-    fs::create_symlink("real/out.srs", dir.file("link.srs"));
-    fs::create_symlink("real/missing.srs", dir.file("dangling.srs"));
+    fs::create_symlink("loop2.srs", dir.file("loop1.srs"));
+    fs::create_symlink("loop1.srs", dir.file("loop2.srs"));
+    RunResult r = dir.run({"encode", "srs", "none", "in.srs", "-oloop1.srs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "zarvo: cannot create loop1.srs: Too many levels of symbolic links\n");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "loop1.srs", "loop2.srs"}));
+    EXPECT_TRUE(S_ISLNK(modeOf(dir.file("loop1.srs"))));
+    EXPECT_TRUE(S_ISLNK(modeOf(dir.file("loop2.srs"))));
+}
 
-    for (const char* link : {"link.srs", "dangling.srs"}) {
-        SCOPED_TRACE(link);
-        RunResult r = dir.run({"encode", "srs", "none", "in.srs", std::string("-o") + link});
+TEST(OutputFile, AProtectedLinkIsNotFollowed) {
+    std::ifstream setting("/proc/sys/fs/protected_symlinks");
+    int protectedLinks = 0;
+    if (::geteuid() != 0 || !(setting >> protectedLinks) || protectedLinks != 1)
+        GTEST_SKIP() << "needs root and fs.protected_symlinks = 1";
+    ScratchDir dir;
+    dir.write("in.srs", "a -> b\n");
+    dir.write("victim", "old text\n");
+    fs::create_directory(dir.file("sticky"));
+    ASSERT_EQ(::chmod(dir.file("sticky").c_str(), 01777), 0);
+    fs::create_symlink(dir.file("victim"), dir.file("sticky/out.srs"));
+    ASSERT_EQ(::lchown(dir.file("sticky/out.srs").c_str(), 65534, 65534), 0);
+    RunResult r = dir.run({"encode", "srs", "none", "in.srs", "-osticky/out.srs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zarvo: cannot create sticky/out.srs: Permission denied\n");
+    EXPECT_EQ(dir.read("victim"), "old text\n");
+    EXPECT_EQ(namesIn(dir.file("sticky")), std::vector<std::string>{"out.srs"});
+}
+
+// The file that standard output or standard error already writes to is written through
+// that stream, where its next write would go: what the shell or the run put there before
+// stays, whether the name leads there through /dev/stdout, /dev/stderr or names it.
+TEST(OutputFile, TheFileOfAStreamIsWrittenWhereTheStreamIsAt) {
+    struct Row {
+        const char* script;  // run by sh with zarvo and the arguments as "$0" "$@"
+        std::vector<std::string> args;
+        std::string text;  // what f holds afterwards
+    };
+    const std::string system = "(RULES \na -> b,\n)";
+    const std::string opening = "Input Problem\n=============\na -> b\n\nTransformed Problem\n====================\n";
+    const Row rows[] = {
+        {"echo first > f; exec \"$0\" \"$@\" >> f",
+         {"encode", "srs", "none", "in.txt", "-o/dev/stdout"},
+         "first\n" + system},
+        {"{ echo first; \"$0\" \"$@\"; } > f",
+         {"encode", "srs", "none", "in.txt", "-o/dev/stdout"},
+         "first\n" + system},
+        {"echo first > f; exec \"$0\" \"$@\" 2>> f",
+         {"encode", "srs", "none", "in.txt", "-o/dev/stderr"},
+         "first\n" + system},
+        {"{ echo first; \"$0\" \"$@\"; } > f", {"encode", "srs", "none", "in.txt", "-of"}, "first\n" + system},
+        // The derived name in.srs leads to standard output; what the run printed before
+        // the file is written comes first.
+        {"echo first > f; exec \"$0\" \"$@\" >> f",
+         {"prove", "identity", "long", "none", "in.txt"},
+         "first\n" + opening + system + "\n" + system + "OK\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.script + (" " + row.args[0] + " " + row.args.back()));
+        ScratchDir dir;
+        dir.write("in.txt", "a -> b\n");
+        fs::create_symlink("/dev/stdout", dir.file("in.srs"));
+        std::vector<std::string> args = {"-c", row.script, ZARVO_BINARY};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        RunResult r = zarvo::testing::run(args, {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_TRUE(S_ISLNK(modeOf(dir.file(link))));
-        EXPECT_EQ(dir.read(link), "(RULES \na -> b,\n)");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(dir.read("f"), row.text);
+        EXPECT_EQ(dir.list(), (std::vector<std::string>{"f", "in.srs", "in.txt"}));
     }
-    EXPECT_EQ(fs::read_symlink(dir.file("link.srs")), "real/out.srs");
-    EXPECT_EQ(dir.read("real/out.srs"), "(RULES \na -> b,\n)");
-    EXPECT_EQ(dir.read("real/missing.srs"), "(RULES \na -> b,\n)");
-    std::vector<std::string> real;
-    for (const auto& e : fs::directory_iterator(dir.file("real"))) real.push_back(e.path().filename());
-    std::sort(real.begin(), real.end());
-    EXPECT_EQ(real, (std::vector<std::string>{"missing.srs", "out.srs"}));
 }
 
 TEST(OutputFile, ADeviceOrAPipeIsWrittenInPlace) {
@@ -199,47 +323,98 @@ TEST(OutputFile, AFileThatMayNotBeWrittenIsNotReplaced) {
 
 namespace {
 
-// A run that ends by a signal while its new file waits for the rename leaves neither that
-// file nor a changed old one: a file size limit fails the write like a full disk, and
-// SIGTERM removes the new file before the process ends by it.
-TEST(OutputFile, ARunEndedBySignalLeavesNoNewFile) {
-    ScratchDir dir;
-    dir.write("in.srs", manyRules(20000));  // 240 kB of output
-    dir.write("out.srs", "old text\n");
-    RunResult r = zarvo::testing::run(
-        {"-c", "ulimit -f 20 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode", "srs", "none", "in.srs", "-oout.srs"},
-        {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zarvo: cannot write out.srs: File too large\n");
-    EXPECT_EQ(dir.read("out.srs"), "old text\n");
-    EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
+// A file size limit fails the write that passes it, as a full disk does, in every mode:
+// the ordinary error, exit status 1, the old file as it was and no new file left.
+TEST(OutputFile, AFileSizeLimitIsAnOrdinaryWriteError) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* limit;  // for ulimit -f, in blocks of 1024 bytes
+        std::string err;
+        std::vector<std::string> left;
+    };
+    const Row rows[] = {
+        {{"encode", "srs", "none", "in.srs", "-oout.srs"},
+         "20",
+         "zarvo: cannot write out.srs: File too large\n",
+         {"conf.sh", "in-split.srs", "in.srs", "out.srs"}},
+        {{"prove", "identity", "simple", "split", "in.srs"},
+         "20",
+         "zarvo: cannot write in-split.srs: File too large\n",
+         {"conf.sh", "in-split.srs", "in.srs", "out.srs"}},
+        // The problem files of a prover run.
+        {{"prove", "ttt2", "simple", "none", "in.srs"},
+         "0",
+         "zarvo: cannot write tmp_srsfile.srs: File too large\n",
+         {"conf.sh", "in-split.srs", "in.srs", "out.srs", "tmp_srsfile.srs"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args[1]);
+        ProverBench bench;
+        const ScratchDir& dir = bench.dir();
+        dir.write("in.srs", manyRules(20000));  // 240 kB of output
+        dir.write("out.srs", "old text\n");
+        dir.write("in-split.srs", "old text\n");
+        std::vector<std::string> args = {"-c", std::string("ulimit -f ") + row.limit + " && exec \"$0\" \"$@\"",
+                                         ZARVO_BINARY};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        RunResult r = bench.run(args, {.ttt2 = "YES"}, {.argv0 = "sh", .program = "/bin/sh"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, row.err);
+        EXPECT_EQ(dir.read("out.srs"), "old text\n");
+        EXPECT_EQ(dir.read("in-split.srs"), "old text\n");
+        EXPECT_EQ(dir.list(), row.left);
+        EXPECT_EQ(bench.calls(), std::vector<std::string>{});
+    }
+}
 
-    // rotate of 1,000 rules over 2,000 symbols writes 4 million rules: long enough to be
-    // stopped while the new file is written.
-    std::string text;
-    for (int i = 0; i < 1000; ++i)
-        text += "a" + std::to_string(i) + " b" + std::to_string(i) + " c -> b" + std::to_string(i) + " a" +
-                std::to_string(i) + "\n";
-    dir.write("in.srs", text);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::chdir(dir.path().c_str()) != 0) ::_exit(127);
-        ::execl(ZARVO_BINARY, "zarvo", "encode", "srs", "rotate", "in.srs", "-oout.srs", static_cast<char*>(nullptr));
-        ::_exit(127);
+// A run ended by a signal leaves no new file behind at any moment, here the one just after
+// the new file was created, before a byte of it is written: tests/preload makes the tool
+// send itself the signal right there. The old file stays as it was; the temporary files of
+// prove mode's strategy files go the same way.
+TEST(OutputFile, ARunEndedBySignalLeavesNoNewFile) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* created;  // a part of the new file's name
+        int signal;
+        std::vector<std::string> old;  // written "old text" before, and so they stay
+        std::vector<std::string> left;
+    };
+    const std::vector<std::string> encoded = {"conf.sh", "in.srs", "in.txt", "out.srs"};
+    const std::vector<std::string> proved = {"comp1.conf", "conf.sh", "in.srs", "in.txt"};
+    const Row rows[] = {
+        {{"encode", "srs", "none", "in.srs", "-oout.srs"}, ".out.srs.zarvo-", SIGTERM, {"out.srs"}, encoded},
+        {{"encode", "trs", "none", "in.srs", "-oout.srs"}, ".out.srs.zarvo-", SIGUSR1, {"out.srs"}, encoded},
+        {{"prove", "identity", "simple", "none", "in.txt"},
+         ".in.srs.zarvo-",
+         SIGALRM,
+         {"in.srs"},
+         {"conf.sh", "in.srs", "in.txt"}},
+        {{"prove", "comb3t", "simple", "none", "in.srs"}, ".comp1.conf.new-", SIGTERM, {"comp1.conf"}, proved},
+        {{"prove", "comb3t", "simple", "none", "in.srs"}, ".comp.conf.new-", SIGTERM, {}, proved},
+    };
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.created);
+        ProverBench bench;
+        const ScratchDir& dir = bench.dir();
+        dir.write("in.txt", "a -> b\n");
+        dir.write("in.srs", "a -> b\n");
+        for (const std::string& name : row.old) dir.write(name, "old text\n");
+        RunOptions options = bench.options({});
+        options.env.push_back({"LD_PRELOAD", ZARVO_SIGNAL_ON_CREATE});
+        options.env.push_back({"ZARVO_SIGNAL_ON_CREATE", row.created});
+        options.env.push_back({"ZARVO_SIGNAL_NUMBER", std::to_string(row.signal)});
+        // The address sanitizer wants to be loaded first; the preload comes before it.
+        options.env.push_back({"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"});
+        RunResult r = dir.run(row.args, options);
+        EXPECT_EQ(r.status, 128 + row.signal);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(dir.list(), row.left);
+        for (const std::string& name : row.old) EXPECT_EQ(dir.read(name), "old text\n") << name;
+        EXPECT_EQ(bench.calls(), std::vector<std::string>{});
     }
-    bool pending = false;
-    for (int i = 0; i < 20000 && !pending; ++i) {
-        for (const std::string& name : dir.list()) pending = pending || name.find(".zarvo-") != std::string::npos;
-        if (!pending) ::usleep(500);
-    }
-    ::kill(child, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(pending) << "the new file never appeared";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-    EXPECT_EQ(dir.read("out.srs"), "old text\n");
-    EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
 }
 
 }  // namespace

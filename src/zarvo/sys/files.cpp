@@ -173,7 +173,8 @@ void appendNoFollow(const std::string& path, const std::string& text) { writeAll
 
 void replaceFile(const std::string& path, const std::string& text) {
     // The new file's name is ours alone (process id and a counter); it is created
-    // exclusively, so nothing planted beside the target can take the text.
+    // exclusively, so nothing planted beside the target can take the text, and a signal
+    // that ends the run removes it.
     static unsigned counter = 0;
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -182,18 +183,18 @@ void replaceFile(const std::string& path, const std::string& text) {
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
         fresh = dir + "." + base + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = createGuardedFile(fresh);
         if (fd < 0 && (errno != EEXIST || attempt > 100)) throw Fatal(describeError("cannot create", path));
     }
     try {
         writeAll(fd, text, path);
     } catch (...) {
-        ::unlink(fresh.c_str());
+        removeGuardedFile(fresh);
         throw;
     }
-    if (::rename(fresh.c_str(), path.c_str()) != 0) {
+    if (renameGuardedFile(fresh, path) != 0) {
         std::string msg = describeError("cannot create", path);
-        ::unlink(fresh.c_str());
+        removeGuardedFile(fresh);
         throw Fatal(msg);
     }
 }

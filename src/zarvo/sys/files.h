@@ -74,7 +74,8 @@ void appendNoFollow(const std::string& path, const std::string& text);
 
 /// Writes the text to a new file beside the path and renames it over the path, so whatever
 /// stood there (a file or a link) is replaced and nothing it pointed to is touched. The
-/// file gets the permissions of a new file. Fatal with nothing replaced when that fails.
+/// file gets the permissions of a new file, and a signal that ends the run before the
+/// rename removes it (see createGuardedFile). Fatal with nothing replaced when that fails.
 void replaceFile(const std::string& path, const std::string& text);
 
 /// Reads at most `limit` bytes from the start of the file; or, when `toLineFeed`, its first

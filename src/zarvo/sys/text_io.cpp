@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "zarvo/fatal.h"
 #include "zarvo/sys/memory.h"
+#include "zarvo/sys/signals.h"
 
 namespace zarvo::sys {
 
@@ -18,80 +20,105 @@ namespace {
 
 std::string reason() { return std::strerror(errno); }
 
-// While a new file waits to be renamed over its target, a signal that ends the process
-// must not leave it behind: SIGINT, SIGTERM and SIGHUP remove it first (then do what they
-// did before), and SIGXFSZ is ignored, so that a file grown past its size limit fails its
-// write and is removed like any failed write. The name is kept in a fixed buffer, since
-// the handler may only make system calls.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-char gPending[4096];
-struct sigaction gSaved[sizeof kEndingSignals / sizeof *kEndingSignals];
-struct sigaction gSavedXfsz;
+// A new file that waits to be renamed into place must not outlive a run that a signal
+// ends: each signal of kEndingSignals removes the pending files first, then does what it
+// did before. The names are kept in fixed buffers, since the handler may only make system
+// calls, and they are changed only with those signals blocked: the handler never sees half
+// a name, and no new file exists before its name is recorded.
+constexpr std::size_t kSignalCount = std::size(kEndingSignals);
+constexpr std::size_t kMaxPending = 4;
+char gPending[kMaxPending][4096];  // PATH_MAX: the kernel takes no longer path
+std::size_t gPendingCount = 0;
+struct sigaction gSaved[kSignalCount];
 
-void onEndingSignal(int signal) {
-    if (gPending[0] != '\0') ::unlink(gPending);
-    gPending[0] = '\0';
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+// Blocks the ending signals for as long as it lives; errno is kept across the unblocking.
+class EndingSignalsBlocked {
+public:
+    EndingSignalsBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : kEndingSignals) sigaddset(&set, sig);
+        ::sigprocmask(SIG_BLOCK, &set, &saved_);
+    }
+    ~EndingSignalsBlocked() {
+        const int error = errno;
+        ::sigprocmask(SIG_SETMASK, &saved_, nullptr);
+        errno = error;
+    }
+    EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+    EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+private:
+    sigset_t saved_;
+};
+
+void releaseGuard();
+
+void onEndingSignal(int signal, siginfo_t* info, void* context) {
+    for (char* name : gPending)
+        if (name[0] != '\0') ::unlink(name);
+    for (char* name : gPending) name[0] = '\0';
+    gPendingCount = 0;
+    releaseGuard();
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
         if (kEndingSignals[i] != signal) continue;
         // What was there before: another handler (prove mode's clean-up) runs on; the
-        // default ends the process by the same signal.
-        ::sigaction(signal, &gSaved[i], nullptr);
-        if (gSaved[i].sa_handler != SIG_DFL && gSaved[i].sa_handler != SIG_IGN) {
-            gSaved[i].sa_handler(signal);
-            return;
+        // default ends the process by the same signal once this handler returns.
+        const struct sigaction& before = gSaved[i];
+        if (before.sa_flags & SA_SIGINFO) {
+            before.sa_sigaction(signal, info, context);
+        } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+            before.sa_handler(signal);
+        } else {
+            ::raise(signal);
         }
-        ::raise(signal);
         return;
     }
 }
 
-void guardPending(const std::string& temp) {
-    if (temp.size() >= sizeof gPending) return;  // longer than any path the kernel takes
-    std::memcpy(gPending, temp.c_str(), temp.size() + 1);
+bool isGuard(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == onEndingSignal;
+}
+
+// With the ending signals blocked. A signal that was ignored stays ignored.
+void installGuard() {
     struct sigaction action {};
-    action.sa_handler = onEndingSignal;
+    action.sa_sigaction = onEndingSignal;
+    action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     for (int sig : kEndingSignals) sigaddset(&action.sa_mask, sig);
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
         ::sigaction(kEndingSignals[i], nullptr, &gSaved[i]);
         if (gSaved[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &action, nullptr);
     }
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &gSavedXfsz);
 }
 
-// Puts back what guardPending replaced; the programs prove mode starts later inherit the
-// dispositions, so they must be as they were.
-void releasePending() {
-    if (gPending[0] == '\0') return;
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
-        if (gSaved[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &gSaved[i], nullptr);
-    ::sigaction(SIGXFSZ, &gSavedXfsz, nullptr);
-    gPending[0] = '\0';
+// With the ending signals blocked: puts back what installGuard replaced, where the guard
+// still stands (a handler installed since then stays).
+void releaseGuard() {
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+        struct sigaction now;
+        if (::sigaction(kEndingSignals[i], nullptr, &now) == 0 && isGuard(now))
+            ::sigaction(kEndingSignals[i], &gSaved[i], nullptr);
+    }
 }
+
+// With the ending signals blocked.
+void forgetPending(const std::string& path) {
+    for (char* name : gPending) {
+        if (name[0] == '\0' || path != name) continue;
+        name[0] = '\0';
+        if (--gPendingCount == 0) releaseGuard();
+        return;
+    }
+}
+
+void doNothing(int) {}
 
 std::string directoryOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The path at the end of the symbolic links starting at `path` (itself when it is no link).
-// A link that cannot be read, or a loop, ends the walk where it is: opening fails there as
-// it would for a plain create.
-std::string followLinks(const std::string& path) {
-    std::string current = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return current;
-        link.resize(static_cast<std::size_t>(n));
-        current = link.front() == '/' ? link : directoryOf(current) + "/" + link;
-    }
-    return current;
 }
 
 // True when the directory of the file is sticky and neither the file nor the directory is
@@ -101,6 +128,19 @@ bool stickyForUs(const std::string& path, const struct stat& file) {
     if (::stat(directoryOf(path).c_str(), &dir) != 0 || !(dir.st_mode & S_ISVTX)) return false;
     const uid_t me = ::geteuid();
     return me != 0 && file.st_uid != me && dir.st_uid != me;
+}
+
+// Standard output or standard error when it is open for writing to the file (standard
+// output first), else -1. `own` is a descriptor of ours, which may have taken the number
+// of a stream that was closed.
+int streamWriting(const struct stat& file, int own = -1) {
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat st;
+        if (fd == own || ::fstat(fd, &st) != 0 || st.st_dev != file.st_dev || st.st_ino != file.st_ino) continue;
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1 && (flags & O_ACCMODE) != O_RDONLY) return fd;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -157,70 +197,97 @@ Bytes InputFile::readBytes() {
     return bytes;
 }
 
-OutputFile::OutputFile(const std::string& path) : path_(path), target_(followLinks(path)) {
+OutputFile::OutputFile(const std::string& path) : path_(path) {
+    const std::size_t slash = path_.rfind('/');
+    std::string base = path_.substr(slash == std::string::npos ? 0 : slash + 1);
     struct stat old;
-    const bool exists = ::stat(path_.c_str(), &old) == 0;
-    // Only a regular file is replaced, and only when the end of the links is the file that
-    // the path opens: /proc's links to pipes, terminals and deleted files name no such file.
-    bool replaceable = true;
-    if (exists) {
-        struct stat end;
-        replaceable = S_ISREG(old.st_mode) && ::stat(target_.c_str(), &end) == 0 && end.st_dev == old.st_dev &&
-                      end.st_ino == old.st_ino;
+    const bool exists = ::lstat(path_.c_str(), &old) == 0;
+    const bool unnamed = !exists && errno == ENOENT;
+    // Only a regular file named directly, or a new name, is replaced by a new file; an
+    // empty name, or one that ends in "/", names no file to put anything beside.
+    if (base.empty() || !(exists ? S_ISREG(old.st_mode) : unnamed)) {
+        openInPlace();
+        return;
     }
-    // A file that may not be written is not replaced either, even where its directory
-    // would allow the rename.
-    if (exists && replaceable && ::access(target_.c_str(), W_OK) != 0)
-        throw Fatal("cannot create " + path_ + ": " + reason());
-    std::string base = target_.substr(target_.rfind('/') == std::string::npos ? 0 : target_.rfind('/') + 1);
-    // An empty name, or one that ends in "/", names no file to put anything beside; another
-    // user's file in a sticky directory (such as /tmp) may be written but not renamed over.
-    if (!base.empty() && replaceable && !(exists && stickyForUs(target_, old))) {
-        if (base.size() > 200) base.resize(200);  // room for the suffix within a name's limit
-        const std::string stem = directoryOf(target_) + "/." + base + ".zarvo-" + std::to_string(::getpid()) + "-";
-        for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
-            temp_ = stem + std::to_string(attempt);
-            // 0666 less the umask: a plainly created file's permissions.
-            fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && errno != EEXIST) break;
+    if (exists) {
+        if (const int stream = streamWriting(old); stream >= 0) {
+            writeThrough(stream);
+            return;
         }
-        if (fd_ >= 0) guardPending(temp_);
-        if (fd_ < 0) {
-            const int error = errno;
-            temp_.clear();
-            // A writable file in a directory that takes no new file is written in place.
-            if (!(exists && (error == EACCES || error == EPERM || error == EROFS))) {
-                errno = error;
-                throw Fatal("cannot create " + path_ + ": " + reason());
-            }
-        } else if (exists) {
-            // Owner first: a change of owner clears the set-id bits that fchmod then restores.
-            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-                if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
-                    // Only the superuser may give a file away: the new file stays ours.
-                }
-            }
-            if (::fchmod(fd_, old.st_mode & 07777) != 0) {
-                std::string message = "cannot create " + path_ + ": " + reason();
-                discard();
-                throw Fatal(message);
-            }
+        // A file that may not be written is not replaced either, even where its directory
+        // would allow the rename.
+        if (::access(path_.c_str(), W_OK) != 0) throw Fatal("cannot create " + path_ + ": " + reason());
+        // Another user's file in a sticky directory (such as /tmp) may be written but not
+        // renamed over.
+        if (stickyForUs(path_, old)) {
+            openInPlace();
+            return;
         }
+    }
+    if (base.size() > 200) base.resize(200);  // room for the suffix within a name's limit
+    const std::string stem = directoryOf(path_) + "/." + base + ".zarvo-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+        temp_ = stem + std::to_string(attempt);
+        fd_ = createGuardedFile(temp_);
+        if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd_ < 0) throw Fatal("cannot create " + path_ + ": " + reason());
+        const int error = errno;
+        temp_.clear();
+        // A writable file in a directory that takes no new file is written in place.
+        if (exists && (error == EACCES || error == EPERM || error == EROFS)) {
+            openInPlace();
+            return;
+        }
+        errno = error;
+        throw Fatal("cannot create " + path_ + ": " + reason());
     }
+    if (!exists) return;
+    // Owner first: a change of owner clears the set-id bits that fchmod then restores.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+            // Only the superuser may give a file away: the new file stays ours.
+        }
+    }
+    if (::fchmod(fd_, old.st_mode & 07777) != 0) fail("cannot create");
+}
+
+void OutputFile::openInPlace() {
+    // A stream's file is not opened again: a socket, for one, cannot be.
+    struct stat st;
+    if (::stat(path_.c_str(), &st) == 0) {
+        if (const int stream = streamWriting(st); stream >= 0) {
+            writeThrough(stream);
+            return;
+        }
+    }
+    // As any program opens its output, through links; truncated only once it is known
+    // not to be the file of one of the streams.
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw Fatal("cannot create " + path_ + ": " + reason());
+    if (::fstat(fd_, &st) != 0) fail("cannot create");
+    if (const int stream = streamWriting(st, fd_); stream >= 0) {
+        ::close(fd_);
+        writeThrough(stream);
+        return;
+    }
+    if (S_ISREG(st.st_mode) && ::ftruncate(fd_, 0) != 0) fail("cannot create");
+}
+
+void OutputFile::writeThrough(int stream) {
+    // What the program printed before comes first.
+    std::cout.flush();
+    fd_ = stream;
+    ownFd_ = false;
 }
 
 OutputFile::~OutputFile() { discard(); }
 
 void OutputFile::discard() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && ownFd_) ::close(fd_);
     fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) removeGuardedFile(temp_);
     temp_.clear();
-    releasePending();
 }
 
 void OutputFile::fail(const std::string& what) {
@@ -236,11 +303,60 @@ void OutputFile::write(std::string_view bytes) {
 void OutputFile::commit() {
     const int fd = fd_;
     fd_ = -1;
+    if (!ownFd_) return;
     if (::close(fd) != 0) fail("cannot write");
     if (temp_.empty()) return;
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot write");
+    if (renameGuardedFile(temp_, path_) != 0) fail("cannot write");
     temp_.clear();
-    releasePending();
+}
+
+int createGuardedFile(const std::string& path) {
+    if (path.size() >= sizeof gPending[0]) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    EndingSignalsBlocked blocked;
+    char* slot = nullptr;
+    for (char* name : gPending)
+        if (!slot && name[0] == '\0') slot = name;
+    if (!slot) {
+        errno = EMFILE;
+        return -1;
+    }
+    if (gPendingCount == 0) installGuard();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (gPendingCount == 0) releaseGuard();
+        errno = error;
+        return -1;
+    }
+    std::memcpy(slot, path.c_str(), path.size() + 1);
+    ++gPendingCount;
+    return fd;
+}
+
+int renameGuardedFile(const std::string& from, const std::string& to) {
+    EndingSignalsBlocked blocked;
+    const int result = ::rename(from.c_str(), to.c_str());
+    if (result == 0) forgetPending(from);
+    return result;
+}
+
+void removeGuardedFile(const std::string& path) {
+    EndingSignalsBlocked blocked;
+    ::unlink(path.c_str());
+    forgetPending(path);
+}
+
+void ignoreFileSizeSignal() {
+    struct sigaction old;
+    if (::sigaction(SIGXFSZ, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = doNothing;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
 bool writeAll(int fd, std::string_view bytes) {

@@ -1,6 +1,6 @@
-// Whole input files read at their full size, output files that appear whole or not at all,
-// and checked writes to standard output: the file edge of the readers and writers. Failures
-// throw Fatal with the path as given and the system's reason.
+// Whole input files read at their full size, output files that appear whole or not at all
+// where the name allows it, and checked writes to standard output: the file edge of the
+// readers and writers. Failures throw Fatal with the path as given and the system's reason.
 #pragma once
 
 #include <cstdint>
@@ -56,15 +56,22 @@ private:
     std::uint64_t size_ = 0;
 };
 
-/// An output file written as a whole. The bytes go to a new file beside the file the path
-/// names (at the end of its symbolic links), which takes that file's permission bits, or
-/// those of a plainly created file when there is none; commit() closes the new file and
-/// renames it over the old one. Until then the old file is untouched, and a failure, or an
-/// OutputFile destroyed without commit(), removes the new file.
+/// An output file written as a whole, where the name allows it. A regular file named
+/// directly, or a new name, gets its bytes in a new file beside it, which takes the old
+/// file's permission bits (those of a plainly created file when there is none); commit()
+/// closes the new file and renames it over the old one. Until then the old file is
+/// untouched, and a failure, an OutputFile destroyed without commit(), or a signal that
+/// ends the run (see createGuardedFile) removes the new file.
 ///
-/// A path that names something other than a regular file (a device such as /dev/null, a
-/// pipe, a directory) is opened in place, created or truncated, as is an existing file in a
-/// directory where no new file may be made: there a failed write leaves what was written.
+/// Any other name is opened in place as any program opens an output, created or
+/// truncated: a symbolic link (the kernel's rules for links apply, and the file it leads
+/// to is written, keeping its inode), a device such as /dev/null, a pipe, a directory (which
+/// fails); so is an existing file in a directory where no new file may be made, or another
+/// user's file in a sticky directory. There a failed write leaves what was written.
+///
+/// The file that standard output or standard error already writes to (same device and
+/// inode) is neither replaced nor truncated: the bytes go through that descriptor, after
+/// what std::cout holds, where the stream's next write would put them.
 class OutputFile {
 public:
     /// Fatal "cannot create <path>: <reason>".
@@ -82,12 +89,33 @@ public:
 private:
     [[noreturn]] void fail(const std::string& what);
     void discard();
+    void openInPlace();
+    void writeThrough(int stream);
 
     std::string path_;  // as given: every message names it
-    std::string target_;  // the file that is replaced, links followed
     std::string temp_;  // the new file beside it; empty when writing in place
     int fd_ = -1;
+    bool ownFd_ = true;  // false when fd_ is standard output's or standard error's
 };
+
+/// Creates a new file under the name: exclusively and never through a link (O_CREAT |
+/// O_EXCL | O_NOFOLLOW), open for writing, closed on exec, with the permissions of a plainly
+/// created file. The signal guard is in place before the file exists: until it is renamed
+/// by renameGuardedFile or removed by removeGuardedFile, each signal that ends a run
+/// (kEndingSignals) removes it and then does what it did before (the handler that was
+/// installed runs, or the default ends the process by that signal). Returns the descriptor,
+/// or -1 with errno set.
+int createGuardedFile(const std::string& path);
+/// Renames the guarded file; the guard lets it go when that succeeded. rename's result.
+int renameGuardedFile(const std::string& from, const std::string& to);
+/// Removes the guarded file and lets the guard go of it.
+void removeGuardedFile(const std::string& path);
+
+/// For the whole run: a file size limit (RLIMIT_FSIZE) fails the write that passes it with
+/// EFBIG ("File too large") instead of ending the process by SIGXFSZ. The signal is caught
+/// by a handler that does nothing, so the programs a run starts get the default again; a
+/// SIGXFSZ that was ignored when the process started stays ignored.
+void ignoreFileSizeSignal();
 
 /// Writes every byte to the descriptor, retrying interrupted writes; false, with errno set,
 /// when a write fails.
