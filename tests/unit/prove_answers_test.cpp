@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "zarvo/prove/answers.h"
+#include "zarvo/prove/uncalled.h"
 
 namespace {
 

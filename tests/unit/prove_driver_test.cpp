@@ -7,6 +7,8 @@
 #include "zarvo/encoder.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/driver.h"
+#include "zarvo/prove/stages.h"
+#include "zarvo/prove/uncalled.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ TEST_F(ProveDriver, LongOpening) {
 
 TEST_F(ProveDriver, ProblemFilesOfASingleRun) {
     put("in.srs", "a b -> b a");
-    EXPECT_EQ(writeProblemFiles(APROVE{}, {Encoding::NONE}, "in.srs"), "tmp_srsfile.srs");
+    Problem problem("in.srs", {Encoding::NONE}, false);
+    EXPECT_EQ(writeProblemFiles(problem, ProblemFile::Written), "tmp_srsfile.srs");
     EXPECT_EQ(get("tmp_srsfile.srs"), "(RULES \na b -> b a,\n)");
     EXPECT_FALSE(has("tmp_srsfile1.srs"));
 }
@@ -54,7 +57,9 @@ TEST_F(ProveDriver, TwoStageCombinationsGetACopyReadBack) {
     for (const TOOL& tool : {TOOL{COMBINED{}}, TOOL{COMBINEDT{}}}) {
         SCOPED_TRACE(tool.index());
         put("in.srs", "a b -> b a\nc ->\n");
-        EXPECT_EQ(writeProblemFiles(tool, {}, "in.srs"), "tmp_srsfile1.srs");
+        const auto [row, index] = stageOf(tool);
+        Problem problem("in.srs", {}, false);
+        EXPECT_EQ(writeProblemFiles(problem, (*row)[index].receives), "tmp_srsfile1.srs");
         EXPECT_EQ(get("tmp_srsfile.srs"), "(RULES \na b -> b a,\nc -> ,\n)");
         EXPECT_EQ(get("tmp_srsfile1.srs"), "(RULES \na b -> b a,\nc -> ,\n)");
         fs::remove("tmp_srsfile.srs");
@@ -64,13 +69,15 @@ TEST_F(ProveDriver, TwoStageCombinationsGetACopyReadBack) {
 
 TEST_F(ProveDriver, LaterStageReadsItsHandOverFile) {
     put("tmp_srsfile2.srs", "(RULES \nb -> a,\n)");
-    EXPECT_EQ(writeProblemFiles(SND{Duration{7}}, {Encoding::NONE}, "tmp_srsfile2.srs"), "tmp_srsfile.srs");
+    Problem handedOver("tmp_srsfile2.srs", {Encoding::NONE}, false);
+    EXPECT_EQ(writeProblemFiles(handedOver, ProblemFile::Written), "tmp_srsfile.srs");
     EXPECT_EQ(get("tmp_srsfile.srs"), "(RULES \nb -> a,\n)");
 }
 
 TEST_F(ProveDriver, AFaultyInputWritesNoProblemFile) {
     put("bad.srs", "a -> -> b\n");
-    EXPECT_THROW(writeProblemFiles(APROVE{}, {}, "bad.srs"), zarvo::Fatal);
+    Problem problem("bad.srs", {}, false);
+    EXPECT_THROW(writeProblemFiles(problem, ProblemFile::Written), zarvo::Fatal);
     EXPECT_FALSE(has("tmp_srsfile.srs"));
 }
 
@@ -88,6 +95,10 @@ TEST_F(ProveDriver, RunLogGetsThePreviousOutputThenTheBanner) {
 TEST_F(ProveDriver, IdentityNeverStartsARun) {
     EXPECT_THROW(runIt(OUTPUTOPT::SIMPLE, IDENTITY{}, "tmp_srsfile.srs", std::nullopt), zarvo::Fatal);
     EXPECT_THROW(logRun(IDENTITY{}), zarvo::Fatal);
+    put("in.srs", "a -> b\n");
+    Problem problem("in.srs", {}, false);
+    EXPECT_THROW(runStages(OUTPUTOPT::SIMPLE, IDENTITY{}, problem, std::nullopt), zarvo::Fatal);
+    EXPECT_FALSE(has("tmp_srsfile.srs"));
     EXPECT_FALSE(has("tmp_log"));
 }
 

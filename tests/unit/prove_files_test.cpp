@@ -5,6 +5,7 @@
 #include "../common/scratch.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/files.h"
+#include "zarvo/prove/uncalled.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "../common/scratch.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/report.h"
+#include "zarvo/prove/uncalled.h"
 #include "zarvo/sys/clock.h"
 
 namespace {

@@ -10,8 +10,7 @@
 #include "../common/scratch.h"
 #include "../common/stand_in.h"
 #include "zarvo/calls_param/calls_param.h"
-#include "zarvo/prove/combinations.h"
-#include "zarvo/prove/runs.h"
+#include "zarvo/prove/uncalled.h"
 
 namespace {
 

@@ -2,6 +2,10 @@
 // walks them can end every request.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "../common/scratch.h"
+#include "../common/stand_in.h"
 #include "zarvo/fatal.h"
 #include "zarvo/prove/files.h"
 #include "zarvo/prove/stages.h"
@@ -42,6 +46,23 @@ TEST(ProveStages, RowsAreShapedToEnd) {
         EXPECT_TRUE(row.back().judge == Judge::FirstLine || row.back().judge == Judge::ResultFile);
         // Only the stage alternatives carry time, so only first stages may have none to carry.
         for (std::size_t i = 1; i < row.size(); ++i) EXPECT_EQ(carriedOf(row[i].tool(Duration{5})), Duration{5});
+    }
+}
+
+// A row's first stage writes what all its stages start, and every file a writer leaves is
+// one that prove mode removes at its clean-up or refuses to take as its input.
+using ProveStagesDir = zarvo::testing::InScratchDir;
+
+TEST_F(ProveStagesDir, TheWritersLeaveOnlyWorkingFilesAndEveryScriptTheirRowStarts) {
+    namespace fs = std::filesystem;
+    put("conf.sh", zarvo::testing::standInConf());
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(thetool(row.front().tool(Duration::zero())));
+        for (const std::string& name : tmpFiles()) safeRemoveFile(name);
+        row.front().writer(std::string("60"));
+        for (const Stage& stage : row) EXPECT_TRUE(has(*stage.script)) << *stage.script;
+        for (const auto& entry : fs::directory_iterator("."))
+            EXPECT_TRUE(workingFileOf(entry.path().filename().string())) << entry.path();
     }
 }
 

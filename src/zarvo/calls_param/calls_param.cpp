@@ -3,12 +3,13 @@
 
 #include <iostream>
 
+#include "zarvo/calls_param/names.h"
 #include "zarvo/fatal.h"
 #include "zarvo/sys/files.h"
 
 namespace zarvo::calls_param {
 
-std::string confPath(const std::string& directory) { return directory + "/conf.sh"; }
+std::string confPath(const std::string& directory) { return directory + "/" + kConfScript; }
 
 std::string checkConf() {
     std::string path = confPath(sys::currentDirectory());
@@ -84,7 +85,7 @@ const std::string_view confinput =
     "export JAVAMEM=6000m\n"
     "\n";
 
-void createConf() { sys::writeNewFile("conf.sh", std::string(confinput)); }
+void createConf() { sys::writeNewFile(kConfScript, std::string(confinput)); }
 
 void confnotfound(const std::string& path) {
     std::cout << "expected file " << path << " not found!\n"
@@ -113,8 +114,9 @@ constexpr std::string_view kTtt2Path = "export PATH=$YICESPATH:$MINISATPATH:$YIC
 constexpr std::string_view kAprove = "$JAVAPATH/java -Xmx$JAVAMEM -jar $APROVEJARPATH/aprove.jar -p plain -m wst $1";
 constexpr std::string_view kBrisel = "$BRISELPATH/brisel $1";
 constexpr std::string_view kBrisel2 = "$BRISELPATH/brisel2 $1";
-constexpr std::string_view kTtt2 = "$TTT2PATH/ttt2 -c comp.conf  -s COMP $1";
-constexpr std::string_view kTtt2A = "$TTT2PATH/ttt2 -c comp1.conf  -s COMP $1";
+// TTT2 reads the strategy file its writer puts beside the script.
+const std::string kTtt2 = "$TTT2PATH/ttt2 -c " + kCompConf + "  -s COMP $1";
+const std::string kTtt2A = "$TTT2PATH/ttt2 -c " + kComp1Conf + "  -s COMP $1";
 
 // One shell word for any path: single quotes, and each quote inside written as '\''.
 std::string shellWord(const std::string& text) {
@@ -164,8 +166,8 @@ void writeStrategy(const std::string& name, const Timeout& t, unsigned long shar
 }
 
 void writeParam() {
-    sys::removeEntry("param");
-    sys::writeNewFile("param", std::string(param2));
+    sys::removeEntry(kParamFile);
+    sys::writeNewFile(kParamFile, std::string(param2));
 }
 
 }  // namespace
@@ -214,45 +216,45 @@ void mkCallScript(const std::string& name, Builder builder, const Timeout& t) {
     sys::writeNewFile(name, text, true);
 }
 
-void mkCallAprove(const Timeout& t) { mkCallScript("call_aprove.sh", callAproveScript, t); }
+void mkCallAprove(const Timeout& t) { mkCallScript(kCallAprove, callAproveScript, t); }
 
 void mkCallTTT2(const Timeout& t) {
-    mkCallScript("call_ttt2.sh", callttt2, t);
-    writeStrategy("comp.conf", t, 1);
+    mkCallScript(kCallTtt2, callttt2, t);
+    writeStrategy(kCompConf, t, 1);
 }
 
 void mkCallBrisel(const Timeout& t) {
-    mkCallScript("call_brisel.sh", callBriselScript, t);
+    mkCallScript(kCallBrisel, callBriselScript, t);
     writeParam();
 }
 
 void mkCallCombined(const Timeout& t) {
-    mkCallScript("call_brisel.sh", callBriselScriptComb, t);
-    mkCallScript("call_aprove.sh", callAproveScriptComb, t);
+    mkCallScript(kCallBrisel, callBriselScriptComb, t);
+    mkCallScript(kCallAprove, callAproveScriptComb, t);
     writeParam();
 }
 
 void mkCallCombined3(const Timeout& t) {
-    mkCallScript("call_brisel.sh", callBriselScriptComb3, t);
-    mkCallScript("call_aproveA.sh", callAproveScriptComb3A, t);
-    mkCallScript("call_aprove.sh", callAproveScriptComb, t);
+    mkCallScript(kCallBrisel, callBriselScriptComb3, t);
+    mkCallScript(kCallAproveA, callAproveScriptComb3A, t);
+    mkCallScript(kCallAprove, callAproveScriptComb, t);
     writeParam();
 }
 
 void mkCallCombinedt(const Timeout& t) {
     // The strategy file comes first, before any configuration check.
-    writeStrategy("comp.conf", t, 2);
-    mkCallScript("call_brisel.sh", callBriselScriptComb, t);
-    mkCallScript("call_ttt2.sh", callttt2Comb, t);
+    writeStrategy(kCompConf, t, 2);
+    mkCallScript(kCallBrisel, callBriselScriptComb, t);
+    mkCallScript(kCallTtt2, callttt2Comb, t);
     writeParam();
 }
 
 void mkCallCombined3t(const Timeout& t) {
-    writeStrategy("comp1.conf", t, 4);
-    writeStrategy("comp.conf", t, 2);
-    mkCallScript("call_brisel.sh", callBriselScriptComb3, t);
-    mkCallScript("call_ttt2A.sh", callttt2Comb3A, t);
-    mkCallScript("call_ttt2.sh", callttt2Comb, t);
+    writeStrategy(kComp1Conf, t, 4);
+    writeStrategy(kCompConf, t, 2);
+    mkCallScript(kCallBrisel, callBriselScriptComb3, t);
+    mkCallScript(kCallTtt2A, callttt2Comb3A, t);
+    mkCallScript(kCallTtt2, callttt2Comb, t);
     writeParam();
 }
 

@@ -25,24 +25,11 @@ enum class Verdict { Yes, No, Maybe };
 /// and the nontermination check of the three-stage combinations both judge by it.
 Verdict verdictOf(std::string_view answer);
 
-/// The text cut at line feeds into lines without them; a final line feed ends the last line
-/// and starts no new one, so "" has no lines and "\n" one empty line.
-std::vector<std::string> splitLines(const std::string& text);
-
 /// "TIMEOUT" for the status 124, "MAYBE" for success and every other status.
 std::string checkExitcode(int status);
 
 /// The first line without any carriage return or line feed; checkExitcode(status) when
 /// there is no line at all.
 std::string head2(const std::vector<std::string>& lines, int status);
-
-/// The cycle prover's own verdict on its output: checkExitcode for an empty text; "YES"
-/// when the last line holds "termination has been proved" or the text holds "Terminating
-/// due to match bound"; checkExitcode otherwise. Nothing calls it.
-std::string checkBrisel(const std::string& output, int status);
-
-/// "CRASH" for no lines, else the last line without carriage returns and line feeds.
-/// Nothing calls it.
-std::string mlast(const std::vector<std::string>& lines);
 
 }  // namespace zarvo::prove

@@ -37,35 +37,19 @@ void run(const TOOL& tool, OUTPUTOPT opt, const std::vector<Encoding>& encs, con
     lockWorkingDirectory();
     sys::endOnInterrupt(tmpFiles());
     cleanTmpFiles();
-    Problem problem(input, encs, !std::holds_alternative<IDENTITY>(tool));
+    const bool identity = std::holds_alternative<IDENTITY>(tool);
+    Problem problem(input, encs, !identity);
     if (opt == OUTPUTOPT::LONG) std::cout << longOpening(problem);
-    encodeAndProve(tool, opt, problem, timeout);
+    if (identity)
+        runIdentity(problem);
+    else
+        runStages(opt, tool, problem, timeout);
     cleanTmpFiles();
 }
 
-void encodeAndProve(const TOOL& tool, OUTPUTOPT opt, const std::vector<Encoding>& encs, const std::string& file,
-                    const Timeout& timeout) {
-    Problem problem(file, encs, !std::holds_alternative<IDENTITY>(tool));
-    encodeAndProve(tool, opt, problem, timeout);
-}
-
-void encodeAndProve(const TOOL& tool, OUTPUTOPT opt, Problem& problem, const Timeout& timeout) {
-    if (std::holds_alternative<IDENTITY>(tool)) {
-        writeBeside(problem);
-        std::cout << "OK\n";
-        return;
-    }
-    const std::string first = writeProblemFiles(tool, problem);
-    runTool(opt, tool, first, timeout);
-}
-
-void runTool(OUTPUTOPT opt, const TOOL& tool, const std::string& file, const Timeout& timeout) {
-    logRun(tool);
-    runIt(opt, tool, file, timeout);
-}
-
-void runIt(OUTPUTOPT opt, const TOOL& tool, const std::string& file, const Timeout& timeout) {
-    runStages(opt, tool, file, timeout);
+void runIdentity(Problem& problem) {
+    writeBeside(problem);
+    std::cout << "OK\n";
 }
 
 }  // namespace zarvo::prove

@@ -1,8 +1,6 @@
 #include "zarvo/prove/files.h"
 
-#include "zarvo/encoder.h"
 #include "zarvo/fatal.h"
-#include "zarvo/parser.h"
 #include "zarvo/prove/shell.h"
 #include "zarvo/sys/files.h"
 
@@ -65,15 +63,5 @@ void removeERRFile() {
 void cleanTmpFiles() {
     for (const std::string& path : tmpFiles()) safeRemoveFile(path);
 }
-
-std::string parseEncodeAndShowSRS(encoding::Transformation transformation, const std::string& text) {
-    return encoder::formatSRS(encoder::Format::SRS, transformation(parser::parseSRS(text)));
-}
-
-std::string parseEncodeAndShowTRS(encoding::Transformation transformation, const std::string& text) {
-    return encoder::formatSRS(encoder::Format::TRS, transformation(parser::parseSRS(text)));
-}
-
-std::vector<types::Rule> getXML(const std::string& file) { return encoder::getXML(file); }
 
 }  // namespace zarvo::prove

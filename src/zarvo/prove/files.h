@@ -1,16 +1,11 @@
-// The guarded getters that hand out the working-file names, the removals and the clean-up,
-// and the helpers of the prove module that nothing calls. The names themselves: names.h.
+// The guarded getters that hand out the working-file names, the removals and the clean-up.
+// The names themselves: names.h.
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "zarvo/encoding.h"
 #include "zarvo/prove/names.h"
-#include "zarvo/types.h"
 
 namespace zarvo::prove {
 
@@ -50,23 +45,5 @@ void removeERRFile();
 /// safeRemoveFile on each of tmpFiles() in order; stops at the first Fatal. Runs no
 /// writability check and never touches "conf.sh", "comp1.conf" or any other file.
 void cleanTmpFiles();
-
-/// The sequence without the suffix when the suffix ends it, else unchanged.
-template <class Seq>
-Seq dropSuffix(const Seq& suffix, const Seq& list) {
-    if (suffix.size() > list.size()) return list;
-    auto cut = list.end() - static_cast<std::ptrdiff_t>(suffix.size());
-    if (!std::equal(suffix.begin(), suffix.end(), cut)) return list;
-    return Seq(list.begin(), cut);
-}
-
-/// Reads the text with the plain-text reader, applies the transformation and returns the
-/// plain SRS text form. Fatal on a fault in the text.
-std::string parseEncodeAndShowSRS(encoding::Transformation transformation, const std::string& text);
-/// The same, returning the term form with the single variable X.
-std::string parseEncodeAndShowTRS(encoding::Transformation transformation, const std::string& text);
-
-/// The rules of an XML problem file as pairs of symbol-name lists. Fatal as the XML reader is.
-std::vector<types::Rule> getXML(const std::string& file);
 
 }  // namespace zarvo::prove

@@ -1,9 +1,13 @@
 // The fixed names prove mode keeps in the current directory: its working files, the files
-// the prover-script writers write, and the call scripts as the command lines start them.
+// the prover-script writers write (named in calls_param/names.h, beside their writers), and
+// the call scripts as the command lines start them. The clean-up and the refusals take
+// their lists from here.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "zarvo/calls_param/names.h"
 
 namespace zarvo::prove {
 
@@ -18,20 +22,20 @@ inline const std::string kLOGFile = "tmp_log";  // the run log
 inline const std::string kErrFile = "err.out";  // recreated empty before AProVE and TTT2 runs
 inline const std::string kResultFile = "srs";  // the cycle prover's result
 // Written by the prover-script writers; "r" and "frm" are only ever removed.
-inline const std::string kParamFile = "param";
-inline const std::string kCompConf = "comp.conf";
+using calls_param::kCompConf;
+using calls_param::kParamFile;
 inline const std::string kRFile = "r";
 inline const std::string kFrmFile = "frm";
 // Written by the script writers and never removed.
-inline const std::string kComp1Conf = "comp1.conf";
-inline const std::string kConfScript = "conf.sh";
+using calls_param::kComp1Conf;
+using calls_param::kConfScript;
 
 // The call scripts, named as the prover command lines start them.
-inline const std::string aprove = "./call_aprove.sh";
-inline const std::string aproveA = "./call_aproveA.sh";
-inline const std::string brisel = "./call_brisel.sh";
-inline const std::string ttt2 = "./call_ttt2.sh";
-inline const std::string ttt2A = "./call_ttt2A.sh";
+inline const std::string aprove = "./" + calls_param::kCallAprove;
+inline const std::string aproveA = "./" + calls_param::kCallAproveA;
+inline const std::string brisel = "./" + calls_param::kCallBrisel;
+inline const std::string ttt2 = "./" + calls_param::kCallTtt2;
+inline const std::string ttt2A = "./" + calls_param::kCallTtt2A;
 
 /// The five call scripts in the order above.
 inline const std::vector<std::string> allScripts = {aprove, aproveA, brisel, ttt2, ttt2A};

@@ -59,23 +59,18 @@ void writeWorkingFile(const std::string& name, const std::string& text) {
 
 }  // namespace
 
-std::string writeProblemFiles(const TOOL& tool, Problem& problem) {
+std::string writeProblemFiles(Problem& problem, ProblemFile receives) {
     const std::string srsFile = getSRSFile();
-    const bool twoStage = std::holds_alternative<COMBINED>(tool) || std::holds_alternative<COMBINEDT>(tool);
-    const std::string srsFile1 = twoStage ? getSRSFile1() : "";
+    const bool readBack = receives == ProblemFile::ReadBack;
+    const std::string srsFile1 = readBack ? getSRSFile1() : "";
     const std::string text = encoder::formatSRS(Format::SRS, problem.encoded());
     writeWorkingFile(srsFile, text);
-    if (!twoStage) return srsFile;
+    if (!readBack) return srsFile;
     // The cycle prover of the two-stage combinations gets the problem read back and written
     // again, so it sees exactly what the plain reader makes of it. The text just written is
     // the file's content, so it is read from memory, not from the directory.
     writeWorkingFile(srsFile1, encoder::formatSRS(Format::SRS, encoder::readSystem(srsFile, text)));
     return srsFile1;
-}
-
-std::string writeProblemFiles(const TOOL& tool, const std::vector<Encoding>& encs, const std::string& file) {
-    Problem problem(file, encs, false);
-    return writeProblemFiles(tool, problem);
 }
 
 void logRun(const TOOL& tool) {

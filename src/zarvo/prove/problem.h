@@ -1,5 +1,5 @@
 // The problem a prover run starts from, read once, and how it reaches the problem files and
-// the run log before the run.
+// the run log before each stage runs.
 #pragma once
 
 #include <optional>
@@ -42,14 +42,17 @@ std::string longOpening(Problem& problem);
 /// The same for a file read here.
 std::string longOpening(const std::vector<encoding::Encoding>& encs, const std::string& input);
 
-/// Writes the encoded problem to "tmp_srsfile.srs" (and, for COMBINED and COMBINEDT, what
-/// the plain reader makes of that text through NONE to "tmp_srsfile1.srs"), each as a new
-/// file after whatever stood under its name is removed, and returns the name the first
-/// run receives. Both writability checks run before the problem is read or anything is
-/// written.
-std::string writeProblemFiles(const TOOL& tool, Problem& problem);
-/// The same for a file read here.
-std::string writeProblemFiles(const TOOL& tool, const std::vector<encoding::Encoding>& encs, const std::string& file);
+/// The problem file a stage's prover receives (a column of the stage table, stages.h).
+enum class ProblemFile {
+    Written,  // "tmp_srsfile.srs" as written
+    ReadBack,  // "tmp_srsfile1.srs": what the plain reader makes of that text, written again
+};
+
+/// Writes the encoded problem to "tmp_srsfile.srs" (and, for ReadBack, what the plain reader
+/// makes of that text through NONE to "tmp_srsfile1.srs"), each as a new file after
+/// whatever stood under its name is removed, and returns the name of the file the prover
+/// receives. Both writability checks run before the problem is read or anything is written.
+std::string writeProblemFiles(Problem& problem, ProblemFile receives);
 
 /// Appends the previous run's "tmp_tempfile" (when present, by "cat") and the three-line
 /// banner of the tool to the run log "tmp_log".

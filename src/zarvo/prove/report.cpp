@@ -13,7 +13,6 @@ namespace zarvo::prove {
 namespace {
 
 constexpr std::uint64_t kPicosPerSecond = 1'000'000'000'000;
-const std::string kScratchHtml = ".tmphtml";
 
 }  // namespace
 
@@ -78,15 +77,6 @@ void pretty(OUTPUTOPT opt, const std::string& command, const std::string& answer
             return;
         }
     }
-}
-
-void manipulate(const std::string& file) {
-    // The file name comes from the caller, so it never enters a command line: the text is
-    // read and the scratch file written here, and the scratch file then takes the file's
-    // place as "mv" would. When that fails, the scratch file stays with the whole new text.
-    const std::string text = hdr + "\n" + sys::readFile(file) + ft + "\n";
-    sys::writeFile(kScratchHtml, text);
-    sys::moveFile(kScratchHtml, file);
 }
 
 }  // namespace zarvo::prove

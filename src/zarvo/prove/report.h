@@ -1,5 +1,4 @@
-// The one report of a prove request in the chosen format, the text form of a duration, and
-// the html wrapping of a file that nothing calls.
+// The one report of a prove request in the chosen format, and the text form of a duration.
 #pragma once
 
 #include <string>
@@ -26,14 +25,5 @@ std::string longReport(const std::string& log, const std::string& answer, Durati
 /// "cat" (a failing cat only prints its own message), then shows the whole log as
 /// longReport does, streaming it from the file.
 void pretty(OUTPUTOPT opt, const std::string& command, const std::string& answer, Duration time);
-
-/// The opening and closing lines that manipulate puts around a file's text.
-inline const std::string hdr = "<html><body><xmp>";
-inline const std::string ft = "</xmp></body></html>";
-
-/// Rewrites the file as hdr, a line feed, its text, ft and a line feed, by way of the
-/// scratch file ".tmphtml" in the current directory. Fatal when the file cannot be read
-/// (nothing written) or replaced (".tmphtml" keeps the new text). Nothing calls it.
-void manipulate(const std::string& file);
 
 }  // namespace zarvo::prove

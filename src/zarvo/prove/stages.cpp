@@ -27,27 +27,29 @@ TOOL make(Duration carried) {
 
 const std::vector<Row>& rows() {
     using namespace calls_param;
+    using enum Judge;
+    using enum ProblemFile;
     static const std::vector<Row> table = {
-        {{make<APROVE>, Judge::FirstLine, &aprove, mkCallAprove, std::nullopt}},
-        {{make<TTT2>, Judge::FirstLine, &ttt2, mkCallTTT2, std::nullopt}},
-        {{make<BRISEL>, Judge::ResultFile, &brisel, mkCallBrisel, std::nullopt}},
+        {{make<APROVE>, FirstLine, &aprove, mkCallAprove, Written, std::nullopt}},
+        {{make<TTT2>, FirstLine, &ttt2, mkCallTTT2, Written, std::nullopt}},
+        {{make<BRISEL>, ResultFile, &brisel, mkCallBrisel, Written, std::nullopt}},
         {
-            {make<COMBINED>, Judge::CycleStage, &brisel, mkCallCombined, HandOver{getSRSFile2, Encoding::SPLIT}},
-            {make<SND>, Judge::FirstLine, &aprove, nullptr, std::nullopt},
+            {make<COMBINED>, CycleStage, &brisel, mkCallCombined, ReadBack, HandOver{getSRSFile2, Encoding::SPLIT}},
+            {make<SND>, FirstLine, &aprove, nullptr, Written, std::nullopt},
         },
         {
-            {make<COMBINEDT>, Judge::CycleStage, &brisel, mkCallCombinedt, HandOver{getSRSFile2, Encoding::SPLIT}},
-            {make<SNDT>, Judge::FirstLine, &ttt2, nullptr, std::nullopt},
+            {make<COMBINEDT>, CycleStage, &brisel, mkCallCombinedt, ReadBack, HandOver{getSRSFile2, Encoding::SPLIT}},
+            {make<SNDT>, FirstLine, &ttt2, nullptr, Written, std::nullopt},
         },
         {
-            {make<COMB3>, Judge::Precheck, &aproveA, mkCallCombined3, HandOver{getSRSFile1, Encoding::NONE}},
-            {make<TSND>, Judge::CycleStage, &brisel, nullptr, HandOver{getSRSFile2, Encoding::SPLIT}},
-            {make<THIRD>, Judge::FirstLine, &aprove, nullptr, std::nullopt},
+            {make<COMB3>, Precheck, &aproveA, mkCallCombined3, Written, HandOver{getSRSFile1, Encoding::NONE}},
+            {make<TSND>, CycleStage, &brisel, nullptr, Written, HandOver{getSRSFile2, Encoding::SPLIT}},
+            {make<THIRD>, FirstLine, &aprove, nullptr, Written, std::nullopt},
         },
         {
-            {make<COMB3T>, Judge::Precheck, &ttt2A, mkCallCombined3t, HandOver{getSRSFile1, Encoding::NONE}},
-            {make<TSNDT>, Judge::CycleStage, &brisel, nullptr, HandOver{getSRSFile3, Encoding::SPLIT}},
-            {make<THIRDT>, Judge::FirstLine, &ttt2, nullptr, std::nullopt},
+            {make<COMB3T>, Precheck, &ttt2A, mkCallCombined3t, Written, HandOver{getSRSFile1, Encoding::NONE}},
+            {make<TSNDT>, CycleStage, &brisel, nullptr, Written, HandOver{getSRSFile3, Encoding::SPLIT}},
+            {make<THIRDT>, FirstLine, &ttt2, nullptr, Written, std::nullopt},
         },
     };
     return table;
@@ -62,16 +64,37 @@ std::pair<const Row*, std::size_t> stageOf(const TOOL& tool) {
 
 namespace {
 
-// What a stage leaves for the next: the prover time so far and the hand-over file.
+// What a stage that hands on leaves for the next: the next stage's alternative, holding the
+// prover time so far, the hand-over file and the one encoding it gets.
 struct Next {
-    Duration time;
+    TOOL tool;
     std::string file;
+    Encoding encoding;
 };
 
-// One stage: the removals its kind needs, the writer, the timed run, the judgement. Ends
-// the request with the report, or returns what the next stage gets.
-std::optional<Next> runStage(OUTPUTOPT opt, const Stage& stage, Duration carried, const std::string& file,
-                             const Timeout& timeout) {
+// The stage's problem files, then its banner in the run log; returns the file its prover
+// receives.
+std::string prepare(const TOOL& tool, Problem& problem) {
+    const auto [row, index] = stageOf(tool);
+    const std::string file = writeProblemFiles(problem, (*row)[index].receives);
+    logRun(tool);
+    return file;
+}
+
+// Copies the problem that goes on into the stage's hand-over file, for the next stage of
+// the row, which carries the time so far.
+Next handOn(const Row& row, std::size_t index, Duration time, const std::string& from) {
+    const HandOver& handOver = *row[index].handOver;
+    const std::string file = handOver.file();
+    shell::copyFile(from, file);
+    return Next{row[index + 1].tool(time), file, handOver.encoding};
+}
+
+// One stage on its problem file: the removals its kind needs, the writer, the timed run,
+// the judgement. Ends the request with the report, or returns what the next stage gets.
+std::optional<Next> runStage(OUTPUTOPT opt, const TOOL& tool, const std::string& file, const Timeout& timeout) {
+    const auto [row, index] = stageOf(tool);
+    const Stage& stage = (*row)[index];
     const bool cycle = stage.judge == Judge::ResultFile || stage.judge == Judge::CycleStage;
     if (stage.judge != Judge::ResultFile) removeERRFile();
     if (stage.judge != Judge::FirstLine) removeSRSFile();
@@ -79,7 +102,7 @@ std::optional<Next> runStage(OUTPUTOPT opt, const Stage& stage, Duration carried
     const steps::WorkFiles files = steps::prepare();
     const shell::ProverRun run =
         shell::runProver(*stage.script, cycle ? Feed::StandardInput : Feed::Argument, file, files.temp);
-    const Duration time = carried + run.time;
+    const Duration time = carriedOf(tool) + run.time;
 
     if (cycle) {
         // The cycle prover answers through "srs"; its standard output only reaches the log.
@@ -95,9 +118,7 @@ std::optional<Next> runStage(OUTPUTOPT opt, const Stage& stage, Duration carried
             steps::reportThenRecord(opt, files, run.command, "YES", time);
             return std::nullopt;
         }
-        const std::string handOver = stage.handOver->file();
-        shell::copyFile(yes ? kResultFile : file, handOver);
-        return Next{time, handOver};
+        return handOn(*row, index, time, yes ? kResultFile : file);
     }
 
     const std::optional<std::string> answer = steps::outputAnswer(files.temp, run.status);
@@ -111,29 +132,26 @@ std::optional<Next> runStage(OUTPUTOPT opt, const Stage& stage, Duration carried
     }
     // Every other answer of the nontermination check ("YES", "TIMEOUT", "MAYBE", "NOTE: ...")
     // goes on with the same problem.
-    const std::string handOver = stage.handOver->file();
-    shell::copyFile(file, handOver);
-    return Next{time, handOver};
+    return handOn(*row, index, time, file);
+}
+
+// The later stages, as long as one hands on. The command line's encodings were applied
+// before the first stage; a later stage gets the hand-over file with its row's one encoding.
+void runLaterStages(OUTPUTOPT opt, std::optional<Next> next, const Timeout& timeout) {
+    while (next) {
+        Problem handedOver(next->file, {next->encoding}, false);
+        next = runStage(opt, next->tool, prepare(next->tool, handedOver), timeout);
+    }
 }
 
 }  // namespace
 
-void runStages(OUTPUTOPT opt, const TOOL& tool, const std::string& file, const Timeout& timeout) {
-    auto [row, index] = stageOf(tool);
-    Duration carried = carriedOf(tool);
-    std::string problem = file;
-    for (;;) {
-        const Stage& stage = (*row)[index];
-        std::optional<Next> next = runStage(opt, stage, carried, problem, timeout);
-        if (!next) return;
-        // The command line's encodings were applied before the first stage; a later stage
-        // gets the hand-over file with its row's one encoding.
-        const TOOL nextTool = (*row)[++index].tool(next->time);
-        Problem handedOver(next->file, {stage.handOver->encoding}, false);
-        problem = writeProblemFiles(nextTool, handedOver);
-        logRun(nextTool);
-        carried = next->time;
-    }
+void runStages(OUTPUTOPT opt, const TOOL& tool, Problem& problem, const Timeout& timeout) {
+    runLaterStages(opt, runStage(opt, tool, prepare(tool, problem), timeout), timeout);
+}
+
+void runStagesOn(OUTPUTOPT opt, const TOOL& tool, const std::string& file, const Timeout& timeout) {
+    runLaterStages(opt, runStage(opt, tool, file, timeout), timeout);
 }
 
 }  // namespace zarvo::prove
