@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/xmlmemory.h>
 
 #include <algorithm>
 #include <optional>
@@ -385,6 +386,19 @@ TEST(XmlProblem, LeavesLibxml2AsItFoundIt) {
     unsigned depth = xmlParserMaxDepth;
     xmlRegisterNodeFunc registerNode = xmlRegisterNodeDefault(nullptr);
     xmlRegisterNodeDefault(registerNode);
+    struct MemoryFunctions {
+        xmlFreeFunc release;
+        xmlMallocFunc allocate, allocateAtomic;
+        xmlReallocFunc reallocate;
+        xmlStrdupFunc duplicate;
+        bool operator==(const MemoryFunctions&) const = default;
+    };
+    auto memoryFunctions = [] {
+        MemoryFunctions m;
+        xmlGcMemGet(&m.release, &m.allocate, &m.allocateAtomic, &m.reallocate, &m.duplicate);
+        return m;
+    };
+    const MemoryFunctions memory = memoryFunctions();
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     Outcome o = read("<problem><trs></rules></problem>");
@@ -395,6 +409,7 @@ TEST(XmlProblem, LeavesLibxml2AsItFoundIt) {
     EXPECT_EQ(xmlGetExternalEntityLoader(), loader);
     EXPECT_EQ(xmlParserMaxDepth, depth);
     EXPECT_EQ(xmlRegisterNodeDefault(registerNode), registerNode);
+    EXPECT_TRUE(memoryFunctions() == memory);
 }
 
 }  // namespace
