@@ -101,14 +101,18 @@ TEST(SymbolTable, AMovedTableKeepsItsNamesAndTheirSlack) {
     other.intern("old");
     other = std::move(first);
     auto table = std::make_shared<SymbolTable>(std::move(other));
+    EXPECT_EQ(table->size(), 3u);
     EXPECT_EQ(table->find("old"), kNoSymbol);
-    EXPECT_EQ(table->intern("d"), 3u);
-    // The last name is short: its writer reads the slack past it (under the sanitizer, a
-    // table without it fails here).
+    EXPECT_EQ(table->find("c"), 2u);
+    // The last name is short: a side written at once reads the slack past it (under the
+    // sanitizer, a table without it fails here).
     StringRewriteSystem srs(table);
-    srs.addRule({0, 2}, {1, 3});
-    srs.addRule({3}, {});
-    EXPECT_EQ(showSRS(srs), "(RULES \na-name-longer-than-the-slack c -> b d,\nd -> ,\n)");
+    srs.addRule({0, 2}, {1, 2});
+    std::string text;
+    TextOut out([&](std::string_view bytes) { text.append(bytes); });
+    writeSRS(srs, out);
+    out.flush();
+    EXPECT_EQ(text, "(RULES \na-name-longer-than-the-slack c -> b c,\n)");
 }
 
 TEST(SymbolTable, AReadSystemsAlphabetIsTheRangeOfItsIds) {
