@@ -144,6 +144,15 @@ inline constexpr SymbolId kNoSymbol = UINT32_MAX;
 /// buffer; ids never change, the table only grows.
 class SymbolTable {
 public:
+    SymbolTable() = default;
+    // Move-only: a copy of the names would not keep the kSlack bytes the writers read past
+    // the last one. A move takes the buffer whole, slack included; the table moved from is
+    // only destroyed or assigned to.
+    SymbolTable(const SymbolTable&) = delete;
+    SymbolTable& operator=(const SymbolTable&) = delete;
+    SymbolTable(SymbolTable&&) noexcept = default;
+    SymbolTable& operator=(SymbolTable&&) noexcept = default;
+
     /// The hash intern() uses; a reader may compute it while it scans the text, starting
     /// from kHashStart and taking hashStep for every byte.
     static std::uint64_t hashName(std::string_view name) {

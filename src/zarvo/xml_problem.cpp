@@ -76,28 +76,55 @@ void walkSubtree(const xmlNode* top, Visit visit) {
     }
 }
 
-// One term of a container: a "var" with its text, or a "funapp" with the text of one of
-// its "name" children (a funapp with two names is two terms with the same arguments).
-struct TermRef {
-    const xmlNode* element;
-    std::string text;
-};
+[[noreturn]] void notAnSRS() { throw Fault(FaultKind::NotSRS, "not an SRS"); }
 
-// Calls `take` for the terms of an "lhs", "rhs" or "arg" element in document order, until it
-// returns false. Elements of other names hold no term.
-template <class Take>
-bool forEachTerm(const xmlNode* container, Take take) {
-    for (const xmlNode* c = elementFrom(container->children); c; c = elementFrom(c->next)) {
-        if (named(c, "var")) {
-            if (auto text = textOf(c))
-                if (!take(TermRef{c, *text})) return false;
-        } else if (named(c, "funapp")) {
-            for (const xmlNode* name : childrenNamed(c, "name"))
-                if (auto text = textOf(name))
-                    if (!take(TermRef{c, *text})) return false;
-        }
+// A term element: what "lhs", "rhs" and "arg" hold. Elements of other names hold no term.
+bool isTerm(const xmlNode* node) { return named(node, "var") || named(node, "funapp"); }
+
+// The one child element of that name; Fault NotSRS when there is none or more than one.
+const xmlNode* onlyChild(const xmlNode* parent, const char* name) {
+    const xmlNode* found = nullptr;
+    for (const xmlNode* c = elementFrom(parent->children); c; c = elementFrom(c->next)) {
+        if (!named(c, name)) continue;
+        if (found) notAnSRS();
+        found = c;
     }
-    return true;
+    if (!found) notAnSRS();
+    return found;
+}
+
+// Adds the term elements of `container` to the one found so far; Fault NotSRS at a second.
+void takeTerms(const xmlNode* container, const xmlNode*& found) {
+    for (const xmlNode* c = elementFrom(container->children); c; c = elementFrom(c->next)) {
+        if (!isTerm(c)) continue;
+        if (found) notAnSRS();
+        found = c;
+    }
+}
+
+// The one term element of a rule's "lhs" or "rhs", of which the rule has exactly one.
+const xmlNode* sideTerm(const xmlNode* rule, const char* side) {
+    const xmlNode* term = nullptr;
+    takeTerms(onlyChild(rule, side), term);
+    if (!term) notAnSRS();
+    return term;
+}
+
+// The one argument of a chain link: the term elements of all its "arg" children together
+// (an "arg" without one adds no argument) must be exactly one.
+const xmlNode* argumentOf(const xmlNode* funapp) {
+    const xmlNode* term = nullptr;
+    for (const xmlNode* c = elementFrom(funapp->children); c; c = elementFrom(c->next))
+        if (named(c, "arg")) takeTerms(c, term);
+    if (!term) notAnSRS();
+    return term;
+}
+
+// The text of a "var" or of a funapp's one "name"; Fault NotSRS when it is empty.
+std::string textOrFault(const xmlNode* element) {
+    std::optional<std::string> text = textOf(element);
+    if (!text) notAnSRS();
+    return std::move(*text);
 }
 
 struct Chain {
@@ -105,64 +132,16 @@ struct Chain {
     std::string var;  // the variable at the end
 };
 
-// The symbols below a funapp down to its variable, when every link has exactly one argument
-// term; nothing when some link has none or several.
-std::optional<Chain> chainBelow(const xmlNode* funapp) {
+// The chain of a term element, link by link: no stack grows with its length. Every element
+// of it must denote a term: Fault NotSRS when one does not, so nothing is dropped or doubled.
+Chain chainOf(const xmlNode* term) {
     Chain chain;
-    const xmlNode* link = funapp;
-    while (true) {
-        std::vector<TermRef> args;
-        for (const xmlNode* arg : childrenNamed(link, "arg")) {
-            bool room = forEachTerm(arg, [&](TermRef t) {
-                args.push_back(std::move(t));
-                return args.size() < 2;
-            });
-            if (!room) break;
-        }
-        if (args.size() != 1) return std::nullopt;
-        if (named(args[0].element, "var")) {
-            chain.var = std::move(args[0].text);
-            return chain;
-        }
-        chain.word.push_back(std::move(args[0].text));
-        link = args[0].element;
+    while (named(term, "funapp")) {
+        chain.word.push_back(textOrFault(onlyChild(term, "name")));
+        term = argumentOf(term);
     }
-}
-
-// The terms of a rule side (all its "lhs" or all its "rhs" children).
-std::vector<TermRef> sideTerms(const xmlNode* rule, const char* side) {
-    std::vector<TermRef> terms;
-    for (const xmlNode* container : childrenNamed(rule, side))
-        forEachTerm(container, [&](TermRef t) {
-            terms.push_back(std::move(t));
-            return true;
-        });
-    return terms;
-}
-
-// The chains of the terms; Fatal "not an SRS" when one is not a chain.
-std::vector<Chain> chainsOf(const std::vector<TermRef>& terms) {
-    std::vector<Chain> chains;
-    const xmlNode* below = nullptr;  // the funapp whose chain `tail` holds
-    std::optional<Chain> tail;
-    for (const TermRef& t : terms) {
-        if (named(t.element, "var")) {
-            chains.push_back(Chain{{}, t.text});
-            continue;
-        }
-        if (t.element != below) {
-            tail = chainBelow(t.element);
-            below = t.element;
-        }
-        if (!tail) throw Fault(FaultKind::NotSRS, "not an SRS");
-        Chain c;
-        c.word.reserve(tail->word.size() + 1);
-        c.word.push_back(t.text);
-        c.word.insert(c.word.end(), tail->word.begin(), tail->word.end());
-        c.var = tail->var;
-        chains.push_back(std::move(c));
-    }
-    return chains;
+    chain.var = textOrFault(term);
+    return chain;
 }
 
 // 0, 1 or "many": enough to tell the three outcomes of the problem count apart.
@@ -226,18 +205,13 @@ StringRewriteSystem readDocument(const xmlDoc* doc) {
         for (const std::string& s : word) srs.push(table.intern(s));
         srs.endSide();
     };
+    // A rule is exactly one left and one right chain, ending in the same variable.
     for (const xmlNode* rule : ruleElements) {
-        std::vector<TermRef> lhs = sideTerms(rule, "lhs");
-        std::vector<TermRef> rhs = sideTerms(rule, "rhs");
-        if (lhs.empty() || rhs.empty()) continue;  // no usable side: the rule is skipped
-        std::vector<Chain> lefts = chainsOf(lhs);
-        std::vector<Chain> rights = chainsOf(rhs);
-        for (const Chain& l : lefts)
-            for (const Chain& r : rights) {
-                if (l.var != r.var) throw Fault(FaultKind::NotSRS, "not an SRS");
-                side(l.word);
-                side(r.word);
-            }
+        Chain left = chainOf(sideTerm(rule, "lhs"));
+        Chain right = chainOf(sideTerm(rule, "rhs"));
+        if (left.var != right.var) notAnSRS();
+        side(left.word);
+        side(right.word);
     }
     return srs;
 }

@@ -40,7 +40,11 @@ void requireReadableSize(std::uint64_t size, const std::string& name);
 /// The string rewriting system of the one problem in the document text: strict rules, then
 /// relative rules, its symbols interned into a new table in order of first occurrence.
 /// Fault NoTRS, ManyTRS, Theory or NotSRS (in that precedence), or Unreadable when the text
-/// is not valid UTF-8 or too large. The XML reader's diagnostics ("<name>:<line>: <level>:
+/// is not valid UTF-8 or too large. NotSRS unless every rule has exactly one "lhs" and one
+/// "rhs", each holding exactly one term element ("var" or "funapp"), and every term element
+/// is a chain: a "var" with a text, or a "funapp" with exactly one "name", that name with a
+/// text, and exactly one term element in all its "arg" children together, itself a chain;
+/// the two chains of a rule end in the same variable. The XML reader's diagnostics ("<name>:<line>: <level>:
 /// <message>") go to `diagnostics` before any throw.
 types::StringRewriteSystem readProblem(const std::string& text, const std::string& name, std::ostream& diagnostics);
 

@@ -1,6 +1,6 @@
 // The guarded libxml2 session of the XML reader: our diagnostics handlers, an entity loader
-// that refuses everything, the raised depth limit and the count of what the parse produces,
-// installed for one parse and then put back.
+// that refuses everything, the raised depth limit, the count of what the parse produces and
+// allocation functions with a reserve, installed for one parse and then put back.
 #include "zarvo/xml_session.h"
 
 #include <libxml/SAX2.h>
@@ -8,11 +8,13 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlmemory.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -41,6 +43,18 @@ constexpr int kParseOptions = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNO
 constexpr std::size_t kProducedPerInputByte = 8;
 constexpr std::size_t kProducedAtLeast = std::size_t{1} << 20;
 
+// libxml2 2.9.14 does not survive every allocation that fails: when the growth of its input
+// buffer fails as the document starts, it reads through a null position. That buffer is
+// made before any callback: libxml2 copies the text (growing by doubling, to at most twice
+// its size) and converts the copy into a buffer of twice its size. So the parse starts only
+// when a block as large as both, and a margin, can be had (given back at once); later, the
+// first allocation that fails gives back a reserve taken before the parse and is tried once
+// more. Every failure is noted, the parse is stopped at its next callback, and the run
+// reports that memory ran out, whatever libxml2 made of it.
+constexpr std::size_t kCopiesPerInputByte = 4;
+constexpr std::size_t kCopiesMargin = std::size_t{1} << 20;
+constexpr std::size_t kReserve = std::size_t{1} << 18;
+
 // Installs our handlers, the refusing entity loader and the raised depth limit for one
 // parse, and puts back what was there before. libxml2's callbacks reach it via tActive.
 class Session {
@@ -68,6 +82,27 @@ public:
     /// True when the parse went over the budget at some point.
     bool refused() const { return refused_; }
 
+    /// Sets aside the reserve. Throws std::bad_alloc.
+    void takeReserve();
+    /// Checks that libxml2's copies of a text of `inputSize` bytes can be had, just before
+    /// it makes them. Throws std::bad_alloc.
+    void requireRoomForCopies() const;
+    /// After an allocation failed: notes it, gives back the reserve and returns what
+    /// `retry` (the allocation once more) returns.
+    template <class Retry>
+    void* afterFailedAllocation(Retry retry) noexcept {
+        ranOutOfMemory();
+        return retry();
+    }
+    /// True once memory ran out; the parser of `ctxt` (the one that is running) is then
+    /// stopped and made ill-formed, at a callback, where libxml2 expects a stop.
+    bool stoppedForMemory(xmlParserCtxtPtr ctxt) {
+        if (!outOfMemory_) return false;
+        ctxt->wellFormed = 0;
+        xmlStopParser(ctxt);
+        return true;
+    }
+
     /// Runs a callback's work: an exception must not unwind through libxml2's C frames,
     /// so running out of memory stops the document's parser and is rethrown once the
     /// parse has returned (see rethrowFailure).
@@ -76,7 +111,7 @@ public:
         try {
             work();
         } catch (...) {
-            outOfMemory_ = true;
+            ranOutOfMemory();
             if (main) xmlStopParser(main);
         }
     }
@@ -90,12 +125,19 @@ public:
     std::size_t budget = 0;  // what the parse may produce (see kProducedPerInputByte)
 
 private:
+    void ranOutOfMemory() noexcept {
+        outOfMemory_ = true;
+        std::free(reserve_);
+        reserve_ = nullptr;
+    }
+
     std::string name_;
     std::string diagnostics_;
     std::string pendingGeneric_;
     std::size_t produced_ = 0;
     bool refused_ = false;
     bool outOfMemory_ = false;
+    void* reserve_ = nullptr;
     unsigned savedDepth_;
     xmlStructuredErrorFunc savedStructured_;
     void* savedStructuredContext_;
@@ -103,9 +145,38 @@ private:
     void* savedGenericContext_;
     xmlExternalEntityLoader savedLoader_;
     xmlRegisterNodeFunc savedRegister_;
+    xmlFreeFunc savedFree_;
+    xmlMallocFunc savedMalloc_;
+    xmlMallocFunc savedMallocAtomic_;
+    xmlReallocFunc savedRealloc_;
+    xmlStrdupFunc savedStrdup_;
 };
 
 thread_local Session* tActive = nullptr;
+
+// libxml2's allocation functions during a session: the C library's, with the reserve behind
+// them. Every block is the C library's, so libxml2's default functions free it after the session.
+void* allocate(std::size_t size) {
+    void* block = std::malloc(size);
+    if (!block && tActive) block = tActive->afterFailedAllocation([size] { return std::malloc(size); });
+    return block;
+}
+
+void* reallocate(void* block, std::size_t size) {
+    void* moved = std::realloc(block, size);
+    if (!moved && size != 0 && tActive)
+        moved = tActive->afterFailedAllocation([block, size] { return std::realloc(block, size); });
+    return moved;
+}
+
+char* duplicate(const char* text) {
+    const std::size_t size = std::strlen(text) + 1;
+    void* copy = allocate(size);
+    if (copy) std::memcpy(copy, text, size);
+    return static_cast<char*>(copy);
+}
+
+void release(void* block) { std::free(block); }
 
 const char* levelWord(xmlErrorLevel level) {
     switch (level) {
@@ -156,12 +227,24 @@ void onInternalSubset(void* ctx, const xmlChar* name, const xmlChar* externalId,
     static_cast<xmlParserCtxtPtr>(ctx)->validate = 1;
 }
 
+// The first callback of a document: memory may already have run out while the text was
+// copied and its first part converted.
+void onStartDocument(void* ctx) {
+    xmlSAX2StartDocument(ctx);
+    if (tActive) tActive->stoppedForMemory(static_cast<xmlParserCtxtPtr>(ctx));
+}
+
+void onEndElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri) {
+    xmlSAX2EndElementNs(ctx, localname, prefix, uri);
+    if (tActive) tActive->stoppedForMemory(static_cast<xmlParserCtxtPtr>(ctx));
+}
+
 // Replacement text is parsed by a parser of its own; its nodeNr counts the levels inside.
 void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int namespaceCount,
                     const xmlChar** namespaces, int attributeCount, int defaultedCount, const xmlChar** attributes) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     bool stop = false;
-    if (tActive) tActive->guarded([&] { stop = tActive->overBudget(ctxt); });
+    if (tActive) tActive->guarded([&] { stop = tActive->stoppedForMemory(ctxt) || tActive->overBudget(ctxt); });
     if (stop) return;
     if (tActive && ctxt != tActive->main && ctxt->nodeNr > kEntityDepthLimit) {
         tActive->guarded([&] {
@@ -190,7 +273,11 @@ void onRegisterNode(xmlNodePtr node) {
 xmlEntityPtr onGetEntity(void* ctx, const xmlChar* name) {
     xmlEntityPtr entity = xmlSAX2GetEntity(ctx, name);
     // An ill-formed parser goes no further with the reference.
-    if (tActive) tActive->guarded([&] { tActive->overBudget(static_cast<xmlParserCtxtPtr>(ctx)); });
+    if (tActive)
+        tActive->guarded([&] {
+            auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+            if (!tActive->stoppedForMemory(ctxt)) tActive->overBudget(ctxt);
+        });
     return entity;
 }
 
@@ -204,6 +291,8 @@ Session::Session(const std::string& name)
       savedLoader_(xmlGetExternalEntityLoader()),
       savedRegister_(xmlRegisterNodeDefault(onRegisterNode)) {
     xmlInitParser();
+    xmlGcMemGet(&savedFree_, &savedMalloc_, &savedMallocAtomic_, &savedRealloc_, &savedStrdup_);
+    xmlGcMemSetup(release, allocate, allocate, reallocate, duplicate);
     // Real problem files nest a funapp and an arg per symbol; the default limit is 256.
     xmlParserMaxDepth = INT_MAX;
     xmlSetStructuredErrorFunc(this, onStructuredError);
@@ -213,12 +302,25 @@ Session::Session(const std::string& name)
 }
 
 Session::~Session() {
+    xmlGcMemSetup(savedFree_, savedMalloc_, savedMallocAtomic_, savedRealloc_, savedStrdup_);
+    std::free(reserve_);
     tActive = nullptr;
     xmlRegisterNodeDefault(savedRegister_);
     xmlSetExternalEntityLoader(savedLoader_);
     xmlSetGenericErrorFunc(savedGenericContext_, savedGeneric_);
     xmlSetStructuredErrorFunc(savedStructuredContext_, savedStructured_);
     xmlParserMaxDepth = savedDepth_;
+}
+
+void Session::takeReserve() {
+    reserve_ = std::malloc(kReserve);
+    if (!reserve_) throw std::bad_alloc();
+}
+
+void Session::requireRoomForCopies() const {
+    void* room = std::malloc(kCopiesPerInputByte * inputSize + kCopiesMargin);
+    if (!room) throw std::bad_alloc();
+    std::free(room);
 }
 
 void Session::report(const char* level, int line, const std::string& message) {
@@ -282,14 +384,19 @@ struct FreeParser {
 
 Document parseGuarded(const std::string& text, const std::string& name, std::string& diagnostics) {
     Session session(name);
+    session.inputSize = text.size();
+    session.takeReserve();
     std::unique_ptr<xmlParserCtxt, FreeParser> ctxt(xmlNewParserCtxt());
     if (!ctxt || !ctxt->sax) throw std::bad_alloc();
+    session.rethrowFailure();
     ctxt->sax->internalSubset = onInternalSubset;
+    ctxt->sax->startDocument = onStartDocument;
     ctxt->sax->startElementNs = onStartElement;
+    ctxt->sax->endElementNs = onEndElement;
     ctxt->sax->getEntity = onGetEntity;
     session.main = ctxt.get();
-    session.inputSize = text.size();
     session.budget = std::max(kProducedAtLeast, kProducedPerInputByte * text.size());
+    session.requireRoomForCopies();
     Document doc(
         xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", kParseOptions));
     session.rethrowFailure();

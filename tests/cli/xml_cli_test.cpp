@@ -73,22 +73,34 @@ TEST(XmlCli, FailuresEndTheRunBeforeAnythingIsWritten) {
     // The xml output format never uses the rules: only a failure met while the file is read
     // comes before its own "feature not implemented yet...".
     struct Case {
+        const char* what;
         const char* message;
         std::string text;
         const char* asXml;
     } cases[] = {
-        {"no TRS", "", "no TRS"},
-        {"more than one TRS", "<set>" + problem(rule, "<signature/>") + problem(rule, "<signature/>") + "</set>",
-         "more than one TRS"},
-        {"cannot handle theories", problem(rule, "<signature><theory/></signature>"), "feature not implemented yet..."},
+        {"empty file", "no TRS", "", "no TRS"},
+        {"two problems", "more than one TRS",
+         "<set>" + problem(rule, "<signature/>") + problem(rule, "<signature/>") + "</set>", "more than one TRS"},
+        {"theory", "cannot handle theories", problem(rule, "<signature><theory/></signature>"),
+         "feature not implemented yet..."},
         // The first rule is fine, so a reader that wrote as it converted would have begun.
-        {"not an SRS",
+        {"constant", "not an SRS",
          problem(rule + "<rule><lhs><funapp><name>k</name></funapp></lhs><rhs><var>x</var></rhs></rule>",
+                 "<signature/>"),
+         "feature not implemented yet..."},
+        // Neither dropped nor doubled: a rule without its right side, a funapp with two names.
+        {"rule without rhs", "not an SRS",
+         problem(rule + "<rule><lhs><funapp><name>k</name><arg><var>x</var></arg></funapp></lhs></rule>",
+                 "<signature/>"),
+         "feature not implemented yet..."},
+        {"two names", "not an SRS",
+         problem("<rule><lhs><funapp><name>p</name><name>q</name><arg><var>x</var></arg></funapp></lhs>"
+                 "<rhs><var>x</var></rhs></rule>",
                  "<signature/>"),
          "feature not implemented yet..."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.what);
         ScratchDir dir;
         dir.write("in.xml", c.text);
         dir.write("out.srs", "keep me");

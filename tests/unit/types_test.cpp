@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <type_traits>
+
 #include "zarvo/types.h"
 
 namespace {
@@ -85,6 +88,31 @@ TEST(SymbolTable, EqualTextsOneIdDistinctTextsDistinctIdsInOrderOfFirstInterning
     EXPECT_EQ(table.size(), names.size());
     EXPECT_EQ(table.find("s5000"), kNoSymbol);
     EXPECT_EQ(table.find("s"), kNoSymbol);
+}
+
+// The writers read up to kSlack bytes past the last name: a copy would not keep them.
+static_assert(!std::is_copy_constructible_v<SymbolTable> && !std::is_copy_assignable_v<SymbolTable>);
+static_assert(std::is_nothrow_move_constructible_v<SymbolTable> && std::is_nothrow_move_assignable_v<SymbolTable>);
+
+TEST(SymbolTable, AMovedTableKeepsItsNamesAndTheirSlack) {
+    SymbolTable first;
+    for (const char* name : {"a-name-longer-than-the-slack", "b", "c"}) first.intern(name);
+    SymbolTable other;
+    other.intern("old");
+    other = std::move(first);
+    auto table = std::make_shared<SymbolTable>(std::move(other));
+    EXPECT_EQ(table->size(), 3u);
+    EXPECT_EQ(table->find("old"), kNoSymbol);
+    EXPECT_EQ(table->find("c"), 2u);
+    // The last name is short: a side written at once reads the slack past it (under the
+    // sanitizer, a table without it fails here).
+    StringRewriteSystem srs(table);
+    srs.addRule({0, 2}, {1, 2});
+    std::string text;
+    TextOut out([&](std::string_view bytes) { text.append(bytes); });
+    writeSRS(srs, out);
+    out.flush();
+    EXPECT_EQ(text, "(RULES \na-name-longer-than-the-slack c -> b c,\n)");
 }
 
 TEST(SymbolTable, AReadSystemsAlphabetIsTheRangeOfItsIds) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/xmlmemory.h>
 
 #include <algorithm>
 #include <optional>
@@ -133,24 +134,71 @@ TEST(XmlProblem, EncodingLabelDoesNotReinterpretTheText) {
     EXPECT_EQ(*o.srs, (RuleList{{{"\xc3\xa9"}, {}}}));
 }
 
-TEST(XmlProblem, RulesWithoutAUsableSideAreSkipped) {
-    std::string rules = rule("<var/>", chain({"a"})) +  // var without text
-                        rule(chain({"b"}), "<funapp><name></name><arg><var>x</var></arg></funapp>") +
-                        rule(chain({"c"}), "<var></var>") +  // empty var
-                        "<rule><lhs>" + chain({"d"}) + "</lhs></rule>" +  // no rhs at all
-                        rule("<var/>", "<funapp><name>k</name></funapp>") +  // never converted
-                        kRuleAB;
-    Outcome o = read(problem(rules));
-    ASSERT_TRUE(o.srs) << o.fatal;
-    EXPECT_EQ(*o.srs, (RuleList{{{"a"}, {"b"}}}));
+TEST(XmlProblem, ARuleIsExactlyOneLeftAndOneRightChain) {
+    const std::string ax = chain({"a"});
+    const std::string x = "<var>x</var>";
+    const std::string theory = "<signature><theory/></signature>";
+    struct Case {
+        const char* what;
+        std::string rules;  // after the rule a -> b
+        std::string trsTail = "<signature/>";
+        const char* message = "not an SRS";  // "" when the reading succeeds
+        RuleList expected = {};
+    } cases[] = {
+        {"empty rule", "<rule/>"},
+        {"empty lhs", "<rule><lhs/><rhs>" + ax + "</rhs></rule>"},
+        {"lhs without a term element", "<rule><lhs><bogus/></lhs><rhs>" + ax + "</rhs></rule>"},
+        {"no rhs", "<rule><lhs>" + ax + "</lhs></rule>"},
+        {"no lhs", "<rule><rhs>" + ax + "</rhs></rule>"},
+        {"two lhs", "<rule><lhs>" + ax + "</lhs><lhs>" + x + "</lhs><rhs>" + x + "</rhs></rule>"},
+        {"two lhs, one empty", "<rule><lhs/><lhs>" + ax + "</lhs><rhs>" + x + "</rhs></rule>"},
+        {"two rhs", "<rule><lhs>" + ax + "</lhs><rhs>" + x + "</rhs><rhs>" + x + "</rhs></rule>"},
+        {"two terms in one side", rule(ax + x, x)},
+        {"two terms in one side, one a var without text", rule("<var/>" + ax, x)},
+        {"var without text", rule("<var/>", ax)},
+        {"var holding only a comment", rule(ax, "<var><!-- x --></var>")},
+        {"name without text", rule(chain({""}), x)},
+        {"name holding only a comment", rule(chain({"<!-- a -->"}), x)},
+        {"funapp without a name", rule("<funapp><arg>" + x + "</arg></funapp>", x)},
+        {"funapp with two names", rule("<funapp><name>p</name><name>q</name><arg>" + x + "</arg></funapp>", x)},
+        {"funapp with two names, one empty", rule("<funapp><name/><name>p</name><arg>" + x + "</arg></funapp>", x)},
+        {"name without text inside a chain", rule(chain({"a", "", "b"}), x)},
+        {"var without text beside another argument",
+         rule("<funapp><name>f</name><arg><var/></arg><arg>" + x + "</arg></funapp>", x)},
+        {"empty relative rule", "<relrules><rule/></relrules>"},
+        {"theories win", "<rule/>", theory, "cannot handle theories"},
+        {"the problem count wins", "<rule/>", "<signature/><signature/>", "more than one TRS"},
+        // What held no term before still holds none: an argument without a term element and
+        // elements of other names, comments and blanks around the terms.
+        {"arg without a term beside one with a term",
+         rule("<funapp><name>f</name><arg/><arg> <!-- c --> </arg><arg>" + x + "</arg></funapp>", x), "<signature/>",
+         "", RuleList{{{"f"}, {}}}},
+        {"other elements around the terms",
+         "<rule> <!-- c --> <lhs> <bogus/>" + ax + "<!-- c --> </lhs> <other/> <rhs>\n" + x + "\n</rhs></rule>",
+         "<signature/>", "", RuleList{{{"a"}, {}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome o = read(problem(kRuleAB + c.rules, c.trsTail));
+        if (*c.message == '\0') {
+            ASSERT_TRUE(o.srs) << o.fatal;
+            RuleList expected{{{"a"}, {"b"}}};
+            expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+            EXPECT_EQ(*o.srs, expected);
+        } else {
+            EXPECT_FALSE(o.srs);
+            EXPECT_EQ(o.fatal, c.message);
+        }
+        EXPECT_EQ(o.diagnostics, "");
+    }
 }
 
-TEST(XmlProblem, EveryCombinationOfSideTermsIsARule) {
-    // A funapp with two names is two terms; a side with two terms pairs each with the other side.
-    std::string twoNames = "<funapp><name>p</name><name>q</name><arg><var>x</var></arg></funapp>";
-    Outcome o = read(problem(rule(twoNames, chain({"r"}) + "<var>x</var>")));
-    ASSERT_TRUE(o.srs) << o.fatal;
-    EXPECT_EQ(*o.srs, (RuleList{{{"p"}, {"r"}}, {{"p"}, {}}, {{"q"}, {"r"}}, {{"q"}, {}}}));
+TEST(XmlProblem, ANameFromAnEntityThatWasNotLoadedIsNotAnSRS) {
+    std::string text = problem(kRuleAB + rule(chain({"&e;"}), "<var>x</var>"));
+    text.insert(text.find("<problem"), "<!DOCTYPE problem [<!ENTITY e SYSTEM \"e.txt\">]>\n");
+    Outcome o = read(text);
+    EXPECT_EQ(o.fatal, "not an SRS");
+    EXPECT_NE(o.diagnostics.find(": error: external entity \"e.txt\" not loaded"), std::string::npos) << o.diagnostics;
 }
 
 TEST(XmlProblem, FailuresAndTheirPrecedence) {
@@ -252,9 +300,10 @@ TEST(XmlProblem, DocumentTypeDeclarationValidates) {
     EXPECT_EQ(valid.diagnostics, "");
 
     // Validity errors are reported, and the document is still read.
-    Outcome invalid = read(withDtd(kRuleAB + "<rule><lhs>" + chain({"c"}) + "</lhs><bogus/></rule>"));
+    Outcome invalid =
+        read(withDtd(kRuleAB + "<rule><lhs>" + chain({"c"}) + "</lhs><rhs><var>x</var></rhs><bogus/></rule>"));
     ASSERT_TRUE(invalid.srs) << invalid.fatal;
-    EXPECT_EQ(*invalid.srs, (RuleList{{{"a"}, {"b"}}}));
+    EXPECT_EQ(*invalid.srs, (RuleList{{{"a"}, {"b"}}, {{"c"}, {}}}));
     expectDiagnosticLines(invalid.diagnostics, "error");
     const std::string problemLine = std::to_string(std::count(kDtd.begin(), kDtd.end(), '\n') + 1);
     EXPECT_NE(invalid.diagnostics.find("in.xml:" + problemLine + ": error: "), std::string::npos)
@@ -337,6 +386,19 @@ TEST(XmlProblem, LeavesLibxml2AsItFoundIt) {
     unsigned depth = xmlParserMaxDepth;
     xmlRegisterNodeFunc registerNode = xmlRegisterNodeDefault(nullptr);
     xmlRegisterNodeDefault(registerNode);
+    struct MemoryFunctions {
+        xmlFreeFunc release;
+        xmlMallocFunc allocate, allocateAtomic;
+        xmlReallocFunc reallocate;
+        xmlStrdupFunc duplicate;
+        bool operator==(const MemoryFunctions&) const = default;
+    };
+    auto memoryFunctions = [] {
+        MemoryFunctions m;
+        xmlGcMemGet(&m.release, &m.allocate, &m.allocateAtomic, &m.reallocate, &m.duplicate);
+        return m;
+    };
+    const MemoryFunctions memory = memoryFunctions();
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     Outcome o = read("<problem><trs></rules></problem>");
@@ -347,6 +409,7 @@ TEST(XmlProblem, LeavesLibxml2AsItFoundIt) {
     EXPECT_EQ(xmlGetExternalEntityLoader(), loader);
     EXPECT_EQ(xmlParserMaxDepth, depth);
     EXPECT_EQ(xmlRegisterNodeDefault(registerNode), registerNode);
+    EXPECT_TRUE(memoryFunctions() == memory);
 }
 
 }  // namespace
