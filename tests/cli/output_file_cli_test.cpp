@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/fatal_message.h"
 #include "../common/scratch.h"
 #include "stand_ins.h"
 #include "zarvo/encoder.h"
@@ -290,13 +291,12 @@ TEST(OutputFile, AFullDiskLeavesTheOldFileAsItWas) {
     while (::write(filler, block.data(), block.size()) == static_cast<ssize_t>(block.size())) filled += 4096;
     ASSERT_EQ(::ftruncate(filler, filled > 4096 ? filled - 4096 : 0), 0);
     ::close(filler);
-    try {
-        zarvo::encoder::encodeAndWrite({zarvo::encoding::Encoding::NONE}, zarvo::encoder::Format::SRS,
-                                       dir.file("disk/in.txt"));
-        ADD_FAILURE() << "12 kB written into one free page";
-    } catch (const zarvo::Fatal& e) {
-        EXPECT_EQ(e.message(), "cannot write " + dir.file("disk/in.srs") + ": No space left on device");
-    }
+    // 12 kB cannot be written into one free page.
+    EXPECT_EQ(zarvo::testing::fatalMessage([&] {
+                  zarvo::encoder::encodeAndWrite({zarvo::encoding::Encoding::NONE}, zarvo::encoder::Format::SRS,
+                                                 dir.file("disk/in.txt"));
+              }),
+              "cannot write " + dir.file("disk/in.srs") + ": No space left on device");
     EXPECT_EQ(dir.read("disk/in.srs"), "old text\n");
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir.file("disk"))) left.push_back(e.path().filename());

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../common/fatal_message.h"
 #include "../common/scratch.h"
 #include "zarvo/calls_param/calls_param.h"
 #include "zarvo/fatal.h"
@@ -25,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zarvo::calls_param;
 using zarvo::Fatal;
+using zarvo::testing::fatalMessage;
 using zarvo::Timeout;
 
 const std::string kBig = "1234567890123456789012345678901";
@@ -51,13 +53,8 @@ TEST(ReadSeconds, AcceptsSignedDecimalWithSurroundingWhiteSpace) {
 TEST(ReadSeconds, RejectsEverythingElseNamingTheText) {
     for (const char* text : {"", " ", "-", "+5", "0x10", "abc", "5s", "1 2", "- 5", "5.0", "1e3", "--5", "\xd9\xa3"}) {
         SCOPED_TRACE(std::string("text \"") + text + "\"");
-        try {
-            readSeconds(text);
-            ADD_FAILURE() << "accepted";
-        } catch (const Fatal& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("invalid time limit \"") + text + "\": not a whole number of seconds");
-        }
+        EXPECT_EQ(fatalMessage([&] { readSeconds(text); }),
+                  std::string("invalid time limit \"") + text + "\": not a whole number of seconds");
     }
 }
 
@@ -291,12 +288,8 @@ TEST(Builders, SourceLineQuotesThePathAsOneWord) {
 TEST(Builders, FailOnALimitThatIsNoNumber) {
     for (Builder b : {callAproveScript, callAproveScriptComb, callAproveScriptComb3A, callBriselScript,
                       callBriselScriptComb, callBriselScriptComb3, callttt2, callttt2Comb, callttt2Comb3A}) {
-        try {
-            b("abc", "/w/conf.sh");
-            ADD_FAILURE() << "accepted";
-        } catch (const Fatal& e) {
-            EXPECT_STREQ(e.what(), "invalid time limit \"abc\": not a whole number of seconds");
-        }
+        EXPECT_EQ(fatalMessage([&] { b("abc", "/w/conf.sh"); }),
+                  "invalid time limit \"abc\": not a whole number of seconds");
     }
 }
 
@@ -369,17 +362,6 @@ protected:
         return text;
     }
 
-    // Runs the writer and returns the message of the fatal error it ends with.
-    template <typename F>
-    static std::string fatalOf(F f) {
-        try {
-            f();
-        } catch (const Fatal& e) {
-            return e.what();
-        }
-        return "(no fatal error)";
-    }
-
     std::string cwd_;
     mode_t oldMask_ = 0;
     std::ostringstream out_;
@@ -395,7 +377,7 @@ TEST_F(Writers, MissingConfGetsNoticesADefaultCopyAndStops) {
         SCOPED_TRACE("umask " + std::to_string(row.mask));
         enter("mask" + std::to_string(row.mask));
         ::umask(row.mask);
-        EXPECT_EQ(fatalOf([] { mkCallAprove("60"); }), "STOPPED!");
+        EXPECT_EQ(fatalMessage([] { mkCallAprove("60"); }), "STOPPED!");
         EXPECT_EQ(out_.str(), notices(3));
         EXPECT_EQ(get("conf.sh"), confinput);
         EXPECT_EQ(modeOf("conf.sh"), row.confMode);
@@ -451,7 +433,7 @@ TEST_F(Writers, ExistingConfIsNeitherReadNorChanged) {
 
 TEST_F(Writers, DirectoryNamedConfShEndsWithTheFailedWrite) {
     fs::create_directory("conf.sh");
-    const std::string message = fatalOf([] { mkCallBrisel(std::nullopt); });
+    const std::string message = fatalMessage([] { mkCallBrisel(std::nullopt); });
     EXPECT_NE(message, "STOPPED!");
     EXPECT_NE(message.find("conf.sh"), std::string::npos) << message;
     EXPECT_EQ(out_.str(), notices(2));
@@ -500,7 +482,7 @@ TEST_F(Writers, WriteTheirFilesInOrder) {
             enter(std::string(row.name) + "-" + std::to_string(i));
             put("conf.sh", "");
             fs::create_directory(row.files[i]);
-            EXPECT_NE(fatalOf([&] { row.writer("60"); }).find(row.files[i]), std::string::npos);
+            EXPECT_NE(fatalMessage([&] { row.writer("60"); }).find(row.files[i]), std::string::npos);
             EXPECT_EQ(regularFiles(), firstOf(row.files, i, true));
         }
     }
@@ -510,7 +492,7 @@ TEST_F(Writers, MissingConfStopsAtTheFirstScript) {
     for (const WriterRow& row : kWriters) {
         SCOPED_TRACE(row.name);
         enter(std::string(row.name) + "-noconf");
-        EXPECT_EQ(fatalOf([&] { row.writer("60"); }), "STOPPED!");
+        EXPECT_EQ(fatalMessage([&] { row.writer("60"); }), "STOPPED!");
         EXPECT_EQ(out_.str(), notices(3));
         const std::size_t firstScript =
             std::find_if(row.files.begin(), row.files.end(), [](const std::string& f) { return f.ends_with(".sh"); }) -
@@ -525,14 +507,14 @@ TEST_F(Writers, ALimitThatIsNoNumberLeavesNoFileOfItsOwn) {
         SCOPED_TRACE(row.name);
         enter(std::string(row.name) + "-conf");
         put("conf.sh", "");
-        EXPECT_EQ(fatalOf([&] { row.writer("abc"); }), invalid);
+        EXPECT_EQ(fatalMessage([&] { row.writer("abc"); }), invalid);
         EXPECT_EQ(regularFiles(), (std::set<std::string>{"conf.sh"}));
 
         // Without conf.sh, a writer that starts with a script stops at the check first; one
         // that starts with a strategy file needs the number before any check.
         enter(std::string(row.name) + "-noconf");
         const bool strategyFirst = row.files[0].ends_with(".conf");
-        EXPECT_EQ(fatalOf([&] { row.writer("abc"); }), strategyFirst ? invalid : "STOPPED!");
+        EXPECT_EQ(fatalMessage([&] { row.writer("abc"); }), strategyFirst ? invalid : "STOPPED!");
         EXPECT_EQ(out_.str(), strategyFirst ? "" : notices(3));
         EXPECT_EQ(regularFiles(), strategyFirst ? std::set<std::string>{} : std::set<std::string>{"conf.sh"});
     }

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "../common/fatal_message.h"
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
 #include "zarvo/types.h"
@@ -30,16 +31,6 @@ inline std::string ruleLines(const types::RuleList& system) {
     return out;
 }
 inline std::string ruleLines(const types::StringRewriteSystem& system) { return ruleLines(system.toRules()); }
-
-/// The message of the Fatal that the call throws, or "<no error>".
-inline std::string fatalMessage(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Fatal& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
 
 /// A system of `rules` rules with sides of 0 to maxSide symbols out of `symbols` letters
 /// named s0, s1, ...; the same seed gives the same system.

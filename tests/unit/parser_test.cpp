@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../common/fatal_message.h"
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
 #include "zarvo/types.h"
@@ -12,14 +13,9 @@ using namespace zarvo::parser;
 using zarvo::types::Rule;
 using zarvo::types::RuleList;
 
-// The fault message of parseSRS, or "" when the text is accepted.
+// The fault message of parseSRS, or kNoFatal when the text is accepted.
 std::string faultOf(const std::string& text) {
-    try {
-        parseSRS(text);
-        return "";
-    } catch (const zarvo::Fatal& e) {
-        return e.what();
-    }
+    return zarvo::testing::fatalMessage([&] { parseSRS(text); });
 }
 
 TEST(Parser, AcceptedTexts) {
@@ -52,7 +48,7 @@ TEST(Parser, AcceptedTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(faultOf(c.text), "");
+        ASSERT_EQ(faultOf(c.text), zarvo::testing::kNoFatal);
         EXPECT_EQ(parseSRS(c.text), c.expected);
     }
 }

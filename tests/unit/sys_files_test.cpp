@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "../common/fatal_message.h"
 #include "../common/scratch.h"
 #include "zarvo/fatal.h"
 #include "zarvo/sys/files.h"
@@ -63,12 +64,7 @@ TEST_F(SysFiles, NamesAreNeverFollowedThroughLinks) {
     EXPECT_FALSE(has("elsewhere"));
     EXPECT_THROW(writeNewFile("target", "text"), zarvo::Fatal);
     EXPECT_EQ(get("target"), "precious");
-    try {
-        writeNewFile("dir", "text");
-        ADD_FAILURE() << "wrote over a directory";
-    } catch (const zarvo::Fatal& e) {
-        EXPECT_EQ(e.message(), "cannot create dir: Is a directory");
-    }
+    EXPECT_EQ(zarvo::testing::fatalMessage([] { writeNewFile("dir", "text"); }), "cannot create dir: Is a directory");
     writeNewFile("fresh", "text", true);
     EXPECT_EQ(get("fresh"), "text");
     EXPECT_NE(fs::status("fresh").permissions() & fs::perms::owner_exec, fs::perms::none);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/fatal_message.h"
 #include "../common/xml_diagnostics.h"
 #include "zarvo/fatal.h"
 #include "zarvo/xml_problem.h"
@@ -19,18 +20,15 @@ using zarvo::types::RuleList;
 
 struct Outcome {
     std::optional<RuleList> srs;  // when the reading succeeded
-    std::string fatal;  // the message otherwise
+    std::string fatal;  // the message otherwise (kNoFatal when it succeeded)
     std::string diagnostics;
 };
 
 Outcome read(const std::string& text) {
     Outcome o;
     std::ostringstream diagnostics;
-    try {
-        o.srs = zarvo::xml_problem::readProblem(text, "in.xml", diagnostics).toRules();
-    } catch (const zarvo::Fatal& e) {
-        o.fatal = e.what();
-    }
+    o.fatal = zarvo::testing::fatalMessage(
+        [&] { o.srs = zarvo::xml_problem::readProblem(text, "in.xml", diagnostics).toRules(); });
     o.diagnostics = diagnostics.str();
     return o;
 }
