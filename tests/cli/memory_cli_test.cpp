@@ -1,5 +1,6 @@
 // An encoding whose result cannot be held ends with a fatal error that says so, not with a
-// kill by the kernel, and leaves no output file.
+// kill by the kernel, and leaves no output file; the last encoding of a chain is never
+// held, so its result may be larger than the memory.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -20,7 +21,8 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
 #endif
     ScratchDir dir;
     // split of 100 rules with left sides of five symbols has some 21,000 rules and 20,000
-    // splits over some 500 symbols; split once more has 11.6 million rules.
+    // splits over some 500 symbols; split once more has 11.6 million rules, which a third
+    // split would have to hold.
     std::string text;
     for (int i = 0; i < 100; ++i) {
         for (int j = 0; j < 5; ++j) text += "s" + std::to_string((5 * i + j) % 50) + " ";
@@ -32,7 +34,7 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
         SCOPED_TRACE(format);
         // 256 MiB of address space: the process starts, the result does not fit.
         RunResult r = zarvo::testing::run({"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode",
-                                           format, "split", "split", "in.srs", "-oout.srs"},
+                                           format, "split", "split", "split", "in.srs", "-oout.srs"},
                                           {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
@@ -40,12 +42,32 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
         EXPECT_EQ(dir.read("out.srs"), "old text\n");
         EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
     }
-    RunResult r = zarvo::testing::run(
-        {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "statistic", "split", "split", "in.srs"},
-        {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    RunResult r = zarvo::testing::run({"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "statistic",
+                                       "split", "split", "split", "in.srs"},
+                                      {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "zarvo: not enough memory for a system of 11584062 rules and 46415198 symbols\n");
+
+    // The 11.6 million rules of the second split, counted and written as they are made.
+    r = zarvo::testing::run(
+        {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "statistic", "split", "split", "in.srs"},
+        {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "File: \tin-split-split\tAlphabet:\t23863\tRules:\t11584062\tSymbols:\t46415198\tEmptyRHS:\tFalse\t"
+              "EmptyLHS:\tFalse\n");
+    EXPECT_EQ(r.err, "");
+    r = zarvo::testing::run({"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode", "srs", "split",
+                             "split", "in.srs", "-oout.srs"},
+                            {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
+    const std::string out = dir.read("out.srs");
+    EXPECT_EQ(out.size(), 494430005u);
+    EXPECT_EQ(out.substr(0, 8), "(RULES \n");
+    EXPECT_EQ(out.substr(out.size() - 3), ",\n)");
 }
 
 // Sparse files: their size is what is checked, before a byte of them is read.

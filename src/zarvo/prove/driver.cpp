@@ -22,10 +22,10 @@ namespace {
 void writeBeside(Problem& problem) {
     const std::string derived = encoder::derivedFileName(problem.file(), problem.encodings(), Format::SRS);
     if (derived == problem.file()) return;
-    const types::StringRewriteSystem& srs = problem.encoded();
+    const encoding::Chain& encoded = problem.encoded();
     if (sys::sameFile(problem.file(), derived))
         throw Fatal("output file " + derived + " is the input file " + problem.file() + ": nothing written");
-    encoder::writeSystem(Format::SRS, srs, derived);
+    encoder::writeSystem(Format::SRS, encoded, derived);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void run(const TOOL& tool, OUTPUTOPT opt, const std::vector<Encoding>& encs, con
     sys::endOnInterrupt(tmpFiles());
     cleanTmpFiles();
     Problem problem(input, encs, !std::holds_alternative<IDENTITY>(tool));
-    if (opt == OUTPUTOPT::LONG) std::cout << longOpening(problem);
+    if (opt == OUTPUTOPT::LONG) printLongOpening(problem);
     encodeAndProve(tool, opt, problem, timeout);
     cleanTmpFiles();
 }
