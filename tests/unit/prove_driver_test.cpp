@@ -62,6 +62,26 @@ TEST_F(ProveDriver, TwoStageCombinationsGetACopyReadBack) {
     }
 }
 
+TEST_F(ProveDriver, ProblemFilesHoldTheEncodedProblem) {
+    // The last encoding writes into the file as it makes its rules.
+    const std::string split =
+        "(RULES \nBegin b -> Wait Right1,\nRight1 a End -> Left b a End,\nRight1 a -> Aa Right1,\n"
+        "Right1 b -> Ab Right1,\nAa Left -> Left a,\nAb Left -> Left b,\nWait Left -> Begin,\n"
+        "a b -> b a,\n)";
+    put("in.srs", "a b -> b a");
+    for (const TOOL& tool : {TOOL{APROVE{}}, TOOL{COMBINED{}}}) {
+        SCOPED_TRACE(tool.index());
+        writeProblemFiles(tool, {Encoding::NONE, Encoding::SPLIT}, "in.srs");
+        EXPECT_EQ(get("tmp_srsfile.srs"), split);
+        if (std::holds_alternative<COMBINED>(tool)) {
+            EXPECT_EQ(get("tmp_srsfile1.srs"), split);
+        }
+        EXPECT_EQ(
+            longOpening({Encoding::SPLIT}, "in.srs"),
+            "Input Problem\n=============\na b -> b a\nTransformed Problem\n====================\n" + split + "\n");
+    }
+}
+
 TEST_F(ProveDriver, LaterStageReadsItsHandOverFile) {
     put("tmp_srsfile2.srs", "(RULES \nb -> a,\n)");
     EXPECT_EQ(writeProblemFiles(SND{Duration{7}}, {Encoding::NONE}, "tmp_srsfile2.srs"), "tmp_srsfile.srs");
