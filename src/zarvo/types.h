@@ -1,7 +1,8 @@
 // The rewrite-system model shared by every module: the symbol table, the compact system,
-// the text-form rules used at the edges, the term form of a system, its two text forms and
-// the statistics of statistic mode. Nothing here reads or writes files: the streaming
-// writers hand their text to a drain that the caller supplies.
+// the sinks an encoding writes its rules into (the system, either text form, the counter
+// of the statistic figures), the text-form rules used at the edges, the term form of a
+// system, its two text forms and the statistics of statistic mode. Nothing here reads or
+// writes files: the streaming writers hand their text to a drain that the caller supplies.
 #pragma once
 
 #include <cstddef>
