@@ -279,13 +279,17 @@ void SrsTextSink::pushAll(std::span<const SymbolId> symbols) {
         for (SymbolId s : symbols) push(s);
         return;
     }
+    // Locals only in the loop: a member could be reached through the stores into the text.
+    const SymbolTable& table = table_;
     char* p = out_.room(bound);
-    for (SymbolId s : symbols) {
-        *p = ' ';
-        p = putName(p + open_, table_.name(s));
-        open_ = 1;
+    *p = ' ';
+    p = putName(p + open_, table.name(symbols[0]));
+    for (std::size_t i = 1; i < symbols.size(); ++i) {
+        *p++ = ' ';
+        p = putName(p, table.name(symbols[i]));
     }
     out_.advance(p);
+    open_ = 1;
 }
 
 void SrsTextSink::append(const StringRewriteSystem& srs) {
@@ -321,9 +325,10 @@ void TrsTextSink::pushAll(std::span<const SymbolId> symbols) {
         return;
     }
     openRule();
+    const SymbolTable& table = table_;  // a local in the loop, as above
     char* p = out_.room(bound);
     for (SymbolId s : symbols) {
-        p = putName(p, table_.name(s));
+        p = putName(p, table.name(s));
         *p++ = '(';
     }
     out_.advance(p);
