@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,10 +66,15 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     ASSERT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
-    const std::string out = dir.read("out.srs");
-    EXPECT_EQ(out.size(), 494430005u);
-    EXPECT_EQ(out.substr(0, 8), "(RULES \n");
-    EXPECT_EQ(out.substr(out.size() - 3), ",\n)");
+    // 494 MB: its size, beginning and end, without holding it.
+    EXPECT_EQ(std::filesystem::file_size(dir.file("out.srs")), 494430005u);
+    std::ifstream out(dir.file("out.srs"), std::ios::binary);
+    std::string head(8, '\0'), tail(3, '\0');
+    out.read(head.data(), 8);
+    out.seekg(-3, std::ios::end);
+    out.read(tail.data(), 3);
+    EXPECT_EQ(head, "(RULES \n");
+    EXPECT_EQ(tail, ",\n)");
 }
 
 // Sparse files: their size is what is checked, before a byte of them is read.
