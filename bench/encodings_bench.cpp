@@ -1,5 +1,7 @@
 // Every encoding on generated systems whose outputs have about a million rules, and the
-// plain text form of such an output for comparison.
+// plain text form of such an output for comparison; the same output streamed, as the last
+// encoding of a chain writes it, into the text (a drain that keeps nothing) and into the
+// statistic counter.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -87,5 +89,29 @@ void BM_ShowSRSOfShift3Output(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(zarvo::encoder::formatSRS(zarvo::encoder::Format::SRS, out));
 }
 BENCHMARK(BM_ShowSRSOfShift3Output)->Unit(benchmark::kMillisecond);
+
+void BM_Shift3StreamedAsSRS(benchmark::State& state) {
+    const StringRewriteSystem& in = alphabet1000();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        zarvo::types::TextOut out([&](std::string_view text) { bytes += text.size(); });
+        zarvo::types::SrsTextSink sink(out, in.table());
+        zarvo::encoding::shift3Into(in, sink);
+        sink.finish();
+        out.flush();
+    }
+    benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(BM_Shift3StreamedAsSRS)->Unit(benchmark::kMillisecond);
+
+void BM_Shift3Counted(benchmark::State& state) {
+    const StringRewriteSystem& in = alphabet1000();
+    for (auto _ : state) {
+        zarvo::types::FigureCounter counter;
+        zarvo::encoding::shift3Into(in, counter);
+        benchmark::DoNotOptimize(counter.figures());
+    }
+}
+BENCHMARK(BM_Shift3Counted)->Unit(benchmark::kMillisecond);
 
 }  // namespace

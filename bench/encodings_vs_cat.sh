@@ -29,6 +29,7 @@ generate() {  # rules symbols lwidth rwidth
 }
 
 generate 1000 1000 2 2 > alphabet1000.srs     # rotate, shift: an alphabet of 1,000
+generate 3000 3000 2 2 > alphabet3000.srs     # rotate: an output of about 400 MiB
 generate 1000 50 5 2 > splits.srs             # split, split2: 4,000 splits over 50 letters
 generate 300000 307 3 2 > rules300000.srs     # srscyc, none: 300,000 rules
 
@@ -38,7 +39,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 printf '%-8s %-6s %-17s %9s %10s %8s %8s %8s %10s\n' \
     encoding format input rules out_MiB zarvo_ms cat_ms ratio peak_MiB
-for run in "rotate srs alphabet1000.srs" "shift srs alphabet1000.srs" "split srs splits.srs" \
+for run in "rotate srs alphabet1000.srs" "shift srs alphabet1000.srs" "rotate srs alphabet3000.srs" "split srs splits.srs" \
            "split2 srs splits.srs" "srscyc srs rules300000.srs" "none srs rules300000.srs" \
            "srscyc trs rules300000.srs" "none trs rules300000.srs"; do
     set -- $run

@@ -106,6 +106,43 @@ void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::str
     file.commit();
 }
 
+void writeFormatted(Format f, const encoding::Chain& chain, types::TextOut& out) {
+    switch (f) {
+        case Format::SRS: {
+            types::SrsTextSink sink(out, chain.lastInput().table());
+            chain.write(sink);
+            sink.finish();
+            return;
+        }
+        case Format::TRS: {
+            types::TrsTextSink sink(out, chain.lastInput().table(), "X");
+            chain.write(sink);
+            sink.finish();
+            return;
+        }
+        case Format::XML: break;
+    }
+    notWritable();
+}
+
+void writeSystem(Format f, const encoding::Chain& chain, const std::string& output) {
+    if (f == Format::XML) notWritable();  // before any file is made
+    sys::OutputFile file(output);
+    types::TextOut out([&](std::string_view bytes) { file.write(bytes); });
+    writeFormatted(f, chain, out);
+    out.flush();
+    file.commit();
+}
+
+void printSystem(Format f, const encoding::Chain& chain) {
+    if (f == Format::XML) notWritable();
+    std::cout.flush();
+    types::TextOut out(sys::writeStandardOutput);
+    writeFormatted(f, chain, out);
+    out.put('\n');
+    out.flush();
+}
+
 void printSystem(Format f, const types::StringRewriteSystem& srs) {
     if (f == Format::XML) notWritable();
     std::cout.flush();
@@ -142,6 +179,18 @@ types::StringRewriteSystem encodedSystem(const std::vector<Encoding>& encs, Form
     notWritable();
 }
 
+encoding::Chain preparedChain(const std::vector<Encoding>& encs, Format f, const std::string& input) {
+    if (f == Format::XML) encodedSystem(encs, f, input);  // ends with the format's error
+    return encoding::Chain(encs, readFileOrXML(input));
+}
+
+types::Figures encodedFigures(const std::vector<Encoding>& encs, const std::string& input) {
+    const encoding::Chain chain(encs, readFileOrXML(input));
+    types::FigureCounter counter;
+    chain.write(counter);
+    return counter.figures();
+}
+
 std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::string& input) {
     return formatSRS(f, encodedSystem(encs, f, input));
 }
@@ -151,17 +200,17 @@ void encodeAndWriteOutfile(const std::vector<Encoding>& encs, Format f, const st
     // Writing would replace the input before (or while) it is read: refuse instead.
     if (output == input || sys::sameFile(input, output))
         throw Fatal("output file " + output + " is the input file " + input + ": nothing written");
-    writeSystem(f, encodedSystem(encs, f, input), output);
+    writeSystem(f, preparedChain(encs, f, input), output);
 }
 
 std::string encodeAndWrite(const std::vector<Encoding>& encs, Format f, const std::string& input) {
     std::string derived = derivedFileName(input, encs, f);
     if (derived == input) return derived;
-    types::StringRewriteSystem srs = encodedSystem(encs, f, input);
+    const encoding::Chain chain = preparedChain(encs, f, input);
     // Another name for the input file (a link under the derived name) must not be replaced.
     if (sys::sameFile(input, derived))
         throw Fatal("output file " + derived + " is the input file " + input + ": nothing written");
-    writeSystem(f, srs, derived);
+    writeSystem(f, chain, derived);
     return derived;
 }
 

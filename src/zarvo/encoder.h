@@ -1,7 +1,9 @@
 // Reading input files (plain text or XML), applying encodings and writing the result.
-// The input is always read, parsed and encoded completely before any of its text is
-// printed or any output file is created, so a faulty input leaves nothing half-written;
-// the text then streams out of the compact model through a buffer of about a MiB.
+// The input is always read, parsed and encoded completely, but for the last encoding, and
+// that one's input checked, before any of its text is printed or any output file is
+// created, so a faulty input leaves nothing half-written; the last encoding then writes
+// its rules straight into the text, through a buffer of about a MiB, or into the counter
+// of the statistic figures, and its result is never held.
 #pragma once
 
 #include <optional>
@@ -67,6 +69,25 @@ types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& enc
 /// input is only read: the format's fatal error comes before any fault of the rules in it.
 types::StringRewriteSystem encodedSystem(const std::vector<encoding::Encoding>& encs, Format f,
                                          const std::string& input);
+
+/// The input read and made ready for its last encoding (encoding::Chain), to be written in
+/// the format. For XML, which cannot be written, the input is only read, as encodedSystem
+/// reads it, and the format's fatal error ends it.
+encoding::Chain preparedChain(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);
+
+/// Streams the format's text of the chain's result into out; Fatal for XML before anything is put.
+void writeFormatted(Format f, const encoding::Chain& chain, types::TextOut& out);
+
+/// Writes the format's text of the chain's result to the file (no line feed added), as a
+/// whole, as writeSystem does.
+void writeSystem(Format f, const encoding::Chain& chain, const std::string& output);
+
+/// Prints the format's text of the chain's result and one line feed on standard output.
+void printSystem(Format f, const encoding::Chain& chain);
+
+/// The statistic figures of the input file with the encodings applied, the last one counted
+/// as it writes its rules, never held.
+types::Figures encodedFigures(const std::vector<encoding::Encoding>& encs, const std::string& input);
 
 /// The format's text of the encoded input (encodedSystem, then formatSRS).
 std::string encodedText(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "zarvo/encodings/levels.h"
 #include "zarvo/encodings/rotate.h"
 #include "zarvo/encodings/shift.h"
 #include "zarvo/encodings/split.h"
@@ -12,6 +13,18 @@ namespace zarvo::encoding {
 namespace {
 
 types::StringRewriteSystem identity(const types::StringRewriteSystem& srs) { return srs; }
+
+template <class Sink>
+void writeInto(Encoding e, const types::StringRewriteSystem& srs, Sink& out) {
+    switch (e) {
+        case Encoding::NONE: out.append(srs); return;
+        case Encoding::SRSCYC: srs2cycInto(srs, out); return;
+        case Encoding::ROTATE: rotate2Into(srs, out); return;
+        case Encoding::SPLIT: splitInto(srs, out); return;
+        case Encoding::SHIFT: shift3Into(srs, out); return;
+        case Encoding::SPLIT2: split2Into(srs, out); return;
+    }
+}
 
 struct Word {
     const char* text;
@@ -101,6 +114,36 @@ types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, typ
         srs = transformationOf(e)(srs);
     }
     return srs;
+}
+
+void refuseInput(Encoding e, const types::StringRewriteSystem& srs) {
+    switch (e) {
+        case Encoding::SHIFT:
+        case Encoding::ROTATE: CopyLevels::requireNonEmpty(srs.table(), types::alphabet(srs)); return;
+        case Encoding::SRSCYC: srs2cycRefuses(srs); return;
+        case Encoding::NONE:
+        case Encoding::SPLIT:
+        case Encoding::SPLIT2: return;
+    }
+}
+
+Chain::Chain(const std::vector<Encoding>& list, types::StringRewriteSystem input) : input_(std::move(input)) {
+    for (Encoding e : list) {
+        if (e == Encoding::NONE) continue;
+        if (last_ != Encoding::NONE) input_ = transformationOf(last_)(input_);
+        last_ = e;
+    }
+    refuseInput(last_, input_);
+}
+
+void Chain::write(types::StringRewriteSystem& out) const { writeInto(last_, input_, out); }
+void Chain::write(types::SrsTextSink& out) const { writeInto(last_, input_, out); }
+void Chain::write(types::TrsTextSink& out) const { writeInto(last_, input_, out); }
+void Chain::write(types::FigureCounter& out) const { writeInto(last_, input_, out); }
+
+types::StringRewriteSystem Chain::built() const {
+    if (last_ == Encoding::NONE) return input_;
+    return transformationOf(last_)(input_);
 }
 
 }  // namespace zarvo::encoding

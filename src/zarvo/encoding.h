@@ -49,4 +49,38 @@ Transformation transformationOf(Encoding e);
 /// table, which receives every fresh name of the chain. NONE is skipped, not copied.
 types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, types::StringRewriteSystem srs);
 
+/// Fatal, as the encoding itself would fail on it, when the encoding cannot be applied to
+/// srs: an empty symbol under SHIFT, ROTATE or SRSCYC. Nothing else of an input makes an
+/// encoding fail once what it writes needs no room.
+void refuseInput(Encoding e, const types::StringRewriteSystem& srs);
+
+/// A chain of encodings made ready for its last one, which writes into a sink: every
+/// encoding before it is applied (each result built, and refused when it cannot be held),
+/// and its own input is checked by refuseInput, so that writing it cannot fail on the
+/// input. NONE counts for nothing; with no other encoding the last one is the identity,
+/// which writes the input's rules. Each write makes the same rules, with the same names.
+class Chain {
+public:
+    Chain(const std::vector<Encoding>& list, types::StringRewriteSystem input);
+
+    /// The last encoding (NONE when there is none).
+    Encoding last() const { return last_; }
+    /// What the last encoding reads.
+    const types::StringRewriteSystem& lastInput() const { return input_; }
+
+    /// The rules of the last encoding, written into the sink.
+    void write(types::StringRewriteSystem& out) const;
+    void write(types::SrsTextSink& out) const;
+    void write(types::TrsTextSink& out) const;
+    void write(types::FigureCounter& out) const;
+
+    /// The result as a system: the last encoding's built over the input's table (for NONE,
+    /// what it reads).
+    types::StringRewriteSystem built() const;
+
+private:
+    types::StringRewriteSystem input_;
+    Encoding last_ = Encoding::NONE;
+};
+
 }  // namespace zarvo::encoding

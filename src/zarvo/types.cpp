@@ -219,56 +219,6 @@ inline char* putName(char* p, std::string_view name) {
     return p + name.size();
 }
 
-// The side's symbols joined by blanks. The text of a side is bounded by its length and the
-// longest name, so a side that fits the buffer is written at a local pointer, with no test
-// per name; a longer one goes name by name.
-void putJoined(TextOut& out, const StringRewriteSystem& srs, std::span<const SymbolId> side) {
-    if (side.empty()) return;
-    const std::size_t bound = side.size() * (srs.table().maxNameLength() + 1) + SymbolTable::kSlack;
-    if (bound <= out.capacity()) {
-        char* p = putName(out.room(bound), srs.name(side[0]));
-        for (std::size_t i = 1; i < side.size(); ++i) {
-            *p++ = ' ';
-            p = putName(p, srs.name(side[i]));
-        }
-        out.advance(p);
-        return;
-    }
-    out.put(srs.name(side[0]));
-    for (std::size_t i = 1; i < side.size(); ++i) {
-        out.put(' ');
-        out.put(srs.name(side[i]));
-    }
-}
-
-// a1(a2(...an(v)...)), or v for the empty side.
-void putChain(TextOut& out, const StringRewriteSystem& srs, std::span<const SymbolId> side, std::string_view var) {
-    const std::size_t bound = side.size() * (srs.table().maxNameLength() + 2) + var.size() + SymbolTable::kSlack;
-    if (bound <= out.capacity()) {
-        char* p = out.room(bound);
-        for (SymbolId s : side) {
-            p = putName(p, srs.name(s));
-            *p++ = '(';
-        }
-        std::memcpy(p, var.data(), var.size());
-        p += var.size();
-        std::memset(p, ')', side.size());
-        out.advance(p + side.size());
-        return;
-    }
-    static constexpr std::string_view kClosing = "))))))))))))))))))))))))))))))))";
-    for (SymbolId s : side) {
-        out.put(srs.name(s));
-        out.put('(');
-    }
-    out.put(var);
-    for (std::size_t left = side.size(); left > 0;) {
-        std::size_t n = std::min(left, kClosing.size());
-        out.put(kClosing.substr(0, n));
-        left -= n;
-    }
-}
-
 // The total length of the names of every symbol occurrence.
 std::size_t namesLength(const StringRewriteSystem& srs) {
     std::size_t n = 0;
@@ -291,28 +241,149 @@ std::string collected(std::size_t length, Write write) {
 }  // namespace
 
 void writeSRS(const StringRewriteSystem& srs, TextOut& out) {
-    out.put("(RULES \n");
-    for (std::size_t i = 0; i < srs.size(); ++i) {
-        putJoined(out, srs, srs.lhs(i));
-        out.put(" -> ");
-        putJoined(out, srs, srs.rhs(i));
-        out.put(",\n");
-    }
-    out.put(')');
+    SrsTextSink sink(out, srs.table());
+    sink.append(srs);
+    sink.finish();
 }
 
 void writeSRSAsTRS(const StringRewriteSystem& srs, std::string_view var, TextOut& out) {
-    out.put("(VAR ");
-    out.put(var);
-    out.put(")\n(RULES\n");
-    for (std::size_t i = 0; i < srs.size(); ++i) {
-        out.put("   ");
-        putChain(out, srs, srs.lhs(i), var);
-        out.put(" -> ");
-        putChain(out, srs, srs.rhs(i), var);
-        out.put('\n');
+    TrsTextSink sink(out, srs.table(), var);
+    sink.append(srs);
+    sink.finish();
+}
+
+// ---- sinks -----------------------------------------------------------------------------
+// The text of a side is bounded by its length and the longest name, so a side that fits
+// the buffer is written at a local pointer, with no test per name; a longer one goes name
+// by name. A blank is written before every name and counted only after the first.
+
+SrsTextSink::SrsTextSink(TextOut& out, const SymbolTable& table) : out_(out), table_(table) { out_.put("(RULES \n"); }
+
+void SrsTextSink::push(SymbolId s) {
+    const std::string_view name = table_.name(s);
+    if (name.size() + 1 + SymbolTable::kSlack <= out_.capacity()) {
+        char* p = out_.room(name.size() + 1 + SymbolTable::kSlack);
+        *p = ' ';
+        out_.advance(putName(p + open_, name));
+    } else {
+        if (open_) out_.put(' ');
+        out_.put(name);
     }
-    out.put("\n)\n");
+    open_ = 1;
+}
+
+void SrsTextSink::pushAll(std::span<const SymbolId> symbols) {
+    if (symbols.empty()) return;
+    const std::size_t bound = symbols.size() * (table_.maxNameLength() + 1) + SymbolTable::kSlack;
+    if (bound > out_.capacity()) {
+        for (SymbolId s : symbols) push(s);
+        return;
+    }
+    // Locals only in the loop: a member could be reached through the stores into the text.
+    const SymbolTable& table = table_;
+    char* p = out_.room(bound);
+    *p = ' ';
+    p = putName(p + open_, table.name(symbols[0]));
+    for (std::size_t i = 1; i < symbols.size(); ++i) {
+        *p++ = ' ';
+        p = putName(p, table.name(symbols[i]));
+    }
+    out_.advance(p);
+    open_ = 1;
+}
+
+void SrsTextSink::append(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i) addRule(srs.lhs(i), srs.rhs(i));
+}
+
+TrsTextSink::TrsTextSink(TextOut& out, const SymbolTable& table, std::string_view var)
+    : out_(out), table_(table), var_(var) {
+    out_.put("(VAR ");
+    out_.put(var_);
+    out_.put(")\n(RULES\n");
+}
+
+void TrsTextSink::push(SymbolId s) {
+    openRule();
+    const std::string_view name = table_.name(s);
+    if (name.size() + 1 + SymbolTable::kSlack <= out_.capacity()) {
+        char* p = putName(out_.room(name.size() + 1 + SymbolTable::kSlack), name);
+        *p++ = '(';
+        out_.advance(p);
+    } else {
+        out_.put(name);
+        out_.put('(');
+    }
+    ++depth_;
+}
+
+void TrsTextSink::pushAll(std::span<const SymbolId> symbols) {
+    if (symbols.empty()) return;
+    const std::size_t bound = symbols.size() * (table_.maxNameLength() + 2) + SymbolTable::kSlack;
+    if (bound > out_.capacity()) {
+        for (SymbolId s : symbols) push(s);
+        return;
+    }
+    openRule();
+    const SymbolTable& table = table_;  // a local in the loop, as above
+    char* p = out_.room(bound);
+    for (SymbolId s : symbols) {
+        p = putName(p, table.name(s));
+        *p++ = '(';
+    }
+    out_.advance(p);
+    depth_ += symbols.size();
+}
+
+void TrsTextSink::endSide() {
+    // The variable, a closing parenthesis per symbol, and " -> " or the line feed.
+    openRule();
+    const std::string_view after = rhs_ ? std::string_view("\n") : std::string_view(" -> ");
+    const std::size_t bound = var_.size() + depth_ + after.size();
+    if (bound <= out_.capacity()) {
+        char* p = out_.room(bound);
+        std::memcpy(p, var_.data(), var_.size());
+        p += var_.size();
+        std::memset(p, ')', depth_);
+        p += depth_;
+        std::memcpy(p, after.data(), after.size());
+        out_.advance(p + after.size());
+    } else {
+        static constexpr std::string_view kClosing = "))))))))))))))))))))))))))))))))";
+        out_.put(var_);
+        for (std::size_t left = depth_; left > 0;) {
+            const std::size_t n = std::min(left, kClosing.size());
+            out_.put(kClosing.substr(0, n));
+            left -= n;
+        }
+        out_.put(after);
+    }
+    rhs_ = !rhs_;
+    depth_ = 0;
+}
+
+void TrsTextSink::append(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i) addRule(srs.lhs(i), srs.rhs(i));
+}
+
+void FigureCounter::append(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i) addRule(srs.lhs(i), srs.rhs(i));
+}
+
+Figures FigureCounter::figures() const {
+    Figures f;
+    for (std::uint64_t word : bits_) f.alphabet += static_cast<std::size_t>(__builtin_popcountll(word));
+    f.rules = size();
+    f.symbols = symbols_;
+    f.emptyLHS = empty_[0];
+    f.emptyRHS = empty_[1];
+    return f;
+}
+
+Figures figures(const StringRewriteSystem& srs) {
+    FigureCounter counter;
+    counter.append(srs);
+    return counter.figures();
 }
 
 std::string showSRS(const StringRewriteSystem& srs) {

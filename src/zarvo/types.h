@@ -1,7 +1,8 @@
 // The rewrite-system model shared by every module: the symbol table, the compact system,
-// the text-form rules used at the edges, the term form of a system, its two text forms and
-// the statistics of statistic mode. Nothing here reads or writes files: the streaming
-// writers hand their text to a drain that the caller supplies.
+// the sinks an encoding writes its rules into (the system, either text form, the counter
+// of the statistic figures), the text-form rules used at the edges, the term form of a
+// system, its two text forms and the statistics of statistic mode. Nothing here reads or
+// writes files: the streaming writers hand their text to a drain that the caller supplies.
 #pragma once
 
 #include <cstddef>
@@ -260,6 +261,7 @@ public:
     }
     /// Builds a rule symbol by symbol: push the left side, endSide(), the right side, endSide().
     void push(SymbolId s) { ids_.push_back(s); }
+    void pushAll(std::span<const SymbolId> symbols) { ids_.append(symbols.data(), symbols.size()); }
     void endSide() { bounds_.push_back(ids_.size()); }
     /// Appends every rule of `other`, which must share this system's table.
     void append(const StringRewriteSystem& other);
@@ -348,6 +350,150 @@ private:
 void writeSRS(const StringRewriteSystem& srs, TextOut& out);
 /// The term form with the variable var (as showSRSAsTRS writes it), streamed into out.
 void writeSRSAsTRS(const StringRewriteSystem& srs, std::string_view var, TextOut& out);
+
+// ---- sinks: where an encoding puts its rules -----------------------------------------------
+// An encoding writes its rules, in order, into a sink: the compact system (a
+// StringRewriteSystem, for a stage that something reads again), one of the two text forms
+// streamed into a TextOut, or the counter of the statistic figures. Each takes a rule as
+// its left side's symbols, endSide(), its right side's symbols, endSide(), by push() and
+// pushAll(), or whole by addRule() and append(); reserve() is the system's room for the
+// rules to come, and costs the others nothing.
+
+/// The plain SRS text of the rules put into it, as writeSRS writes a system: the frame's
+/// opening is put at once, its closing by finish().
+class SrsTextSink {
+public:
+    SrsTextSink(TextOut& out, const SymbolTable& table);
+    SrsTextSink(const SrsTextSink&) = delete;
+    SrsTextSink& operator=(const SrsTextSink&) = delete;
+
+    void reserve(std::size_t, std::size_t) {}
+    void push(SymbolId s);
+    void pushAll(std::span<const SymbolId> symbols);
+    void endSide() {
+        out_.put(rhs_ ? std::string_view(",\n") : std::string_view(" -> "));
+        rhs_ = !rhs_;
+        open_ = 0;
+    }
+    void addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
+        pushAll(lhs);
+        endSide();
+        pushAll(rhs);
+        endSide();
+    }
+    void addRule(std::initializer_list<SymbolId> lhs, std::initializer_list<SymbolId> rhs) {
+        addRule(std::span<const SymbolId>(lhs.begin(), lhs.size()), std::span<const SymbolId>(rhs.begin(), rhs.size()));
+    }
+    /// Every rule of the system, whose table must be this sink's.
+    void append(const StringRewriteSystem& srs);
+    /// The frame's closing.
+    void finish() { out_.put(')'); }
+
+private:
+    TextOut& out_;
+    const SymbolTable& table_;  // read afresh per name: an encoding interns while it writes
+    bool rhs_ = false;
+    std::size_t open_ = 0;  // 1 once the side being written holds a symbol
+};
+
+/// The term form with a variable of the rules put into it, as writeSRSAsTRS writes a
+/// system: the frame's opening is put at once, its closing by finish().
+class TrsTextSink {
+public:
+    TrsTextSink(TextOut& out, const SymbolTable& table, std::string_view var);
+    TrsTextSink(const TrsTextSink&) = delete;
+    TrsTextSink& operator=(const TrsTextSink&) = delete;
+
+    void reserve(std::size_t, std::size_t) {}
+    void push(SymbolId s);
+    void pushAll(std::span<const SymbolId> symbols);
+    void endSide();
+    void addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
+        pushAll(lhs);
+        endSide();
+        pushAll(rhs);
+        endSide();
+    }
+    void addRule(std::initializer_list<SymbolId> lhs, std::initializer_list<SymbolId> rhs) {
+        addRule(std::span<const SymbolId>(lhs.begin(), lhs.size()), std::span<const SymbolId>(rhs.begin(), rhs.size()));
+    }
+    /// Every rule of the system, whose table must be this sink's.
+    void append(const StringRewriteSystem& srs);
+    /// The frame's closing.
+    void finish() { out_.put("\n)\n"); }
+
+private:
+    void openRule() {
+        if (depth_ == 0 && !rhs_) out_.put("   ");
+    }
+
+    TextOut& out_;
+    const SymbolTable& table_;  // read afresh per name: an encoding interns while it writes
+    std::string var_;
+    bool rhs_ = false;
+    std::size_t depth_ = 0;  // the symbols of the side being written: its closing parentheses
+};
+
+/// The figures of the statistic line.
+struct Figures {
+    std::size_t alphabet = 0;  // distinct symbols
+    std::size_t rules = 0;
+    std::size_t symbols = 0;  // symbol occurrences, both sides of every rule
+    bool emptyLHS = false;
+    bool emptyRHS = false;
+    friend bool operator==(const Figures&, const Figures&) = default;
+};
+
+/// Counts the figures of the rules put into it, keeping nothing of them but the alphabet,
+/// as one bit per symbol id.
+class FigureCounter {
+public:
+    void reserve(std::size_t, std::size_t) {}
+    void push(SymbolId s) {
+        mark(s);
+        ++symbols_;
+    }
+    void pushAll(std::span<const SymbolId> symbols) {
+        for (SymbolId s : symbols) mark(s);
+        symbols_ += symbols.size();
+    }
+    void endSide() {
+        empty_[sides_ & 1] |= symbols_ == sideStart_;
+        sideStart_ = symbols_;
+        ++sides_;
+    }
+    void addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
+        pushAll(lhs);
+        endSide();
+        pushAll(rhs);
+        endSide();
+    }
+    void addRule(std::initializer_list<SymbolId> lhs, std::initializer_list<SymbolId> rhs) {
+        addRule(std::span<const SymbolId>(lhs.begin(), lhs.size()), std::span<const SymbolId>(rhs.begin(), rhs.size()));
+    }
+    void append(const StringRewriteSystem& srs);
+
+    /// The rules and symbols counted so far.
+    std::size_t size() const { return sides_ / 2; }
+    std::size_t symbols() const { return symbols_; }
+    Figures figures() const;
+
+private:
+    void mark(SymbolId s) {
+        const std::size_t word = s >> 6;
+        if (word >= bits_.size()) bits_.resize(word + 1);
+        bits_[word] |= std::uint64_t{1} << (s & 63);
+    }
+
+    std::vector<std::uint64_t> bits_;  // bit s: the symbol with id s occurs
+    std::size_t symbols_ = 0;
+    std::size_t sideStart_ = 0;  // symbols_ when the side being counted began
+    std::size_t sides_ = 0;
+    bool empty_[2] = {false, false};  // an empty left side, an empty right side
+};
+
+/// The figures of the system.
+Figures figures(const StringRewriteSystem& srs);
 
 // ---- the text form of rules, at the edges ------------------------------------------------
 

@@ -1,5 +1,6 @@
 // An encoding whose result cannot be held ends with a fatal error that says so, not with a
-// kill by the kernel, and leaves no output file.
+// kill by the kernel, and leaves no output file; the last encoding of a chain is never
+// held, so its result may be larger than the memory.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,7 +23,8 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
 #endif
     ScratchDir dir;
     // split of 100 rules with left sides of five symbols has some 21,000 rules and 20,000
-    // splits over some 500 symbols; split once more has 11.6 million rules.
+    // splits over some 500 symbols; split once more has 11.6 million rules, which a third
+    // split would have to hold.
     std::string text;
     for (int i = 0; i < 100; ++i) {
         for (int j = 0; j < 5; ++j) text += "s" + std::to_string((5 * i + j) % 50) + " ";
@@ -34,7 +36,7 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
         SCOPED_TRACE(format);
         // 256 MiB of address space: the process starts, the result does not fit.
         RunResult r = zarvo::testing::run({"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "encode",
-                                           format, "split", "split", "in.srs", "-oout.srs"},
+                                           format, "split", "split", "split", "in.srs", "-oout.srs"},
                                           {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
         EXPECT_EQ(r.status, 1) << r.err;  // 128 + the signal when it was killed
         if (r.status != 1) continue;
@@ -43,12 +45,31 @@ TEST(MemoryCli, AResultThatCannotBeHeldIsAFatalErrorAndNoFile) {
         EXPECT_EQ(dir.read("out.srs"), "old text\n");
         EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
     }
-    RunResult r = zarvo::testing::run(
-        {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "statistic", "split", "split", "in.srs"},
-        {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    RunResult r = zarvo::testing::run({"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "statistic",
+                                       "split", "split", "split", "in.srs"},
+                                      {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "zarvo: not enough memory for a system of 11584062 rules and 46415198 symbols\n");
+
+    // The 11.6 million rules of the second split, counted and written as they are made.
+    r = zarvo::testing::run(
+        {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", ZARVO_BINARY, "statistic", "split", "split", "in.srs"},
+        {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "File: \tin-split-split\tAlphabet:\t23863\tRules:\t11584062\tSymbols:\t46415198\tEmptyRHS:\tFalse\t"
+              "EmptyLHS:\tFalse\n");
+    EXPECT_EQ(r.err, "");
+    // Its 494 MB of text go through a pipe into cksum, not onto the disk; the checksum is
+    // that of the same text made by the build that held the whole system.
+    r = zarvo::testing::run({"-c", "ulimit -v 262144 && set -o pipefail && \"$0\" \"$@\" | cksum", ZARVO_BINARY,
+                             "encode", "srs", "split", "split", "in.srs"},
+                            {.cwd = dir.path(), .argv0 = "bash", .program = "/bin/bash"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "3588196809 494430006\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"in.srs", "out.srs"}));
 }
 
 // Sparse files: their size is what is checked, before a byte of them is read.

@@ -67,6 +67,27 @@ TEST_F(ProveDriver, TwoStageCombinationsGetACopyReadBack) {
     }
 }
 
+TEST_F(ProveDriver, ProblemFilesHoldTheEncodedProblem) {
+    // The last encoding writes into the file as it makes its rules.
+    const std::string split =
+        "(RULES \nBegin b -> Wait Right1,\nRight1 a End -> Left b a End,\nRight1 a -> Aa Right1,\n"
+        "Right1 b -> Ab Right1,\nAa Left -> Left a,\nAb Left -> Left b,\nWait Left -> Begin,\n"
+        "a b -> b a,\n)";
+    put("in.srs", "a b -> b a");
+    for (const ProblemFile receives : {ProblemFile::Written, ProblemFile::ReadBack}) {
+        SCOPED_TRACE(static_cast<int>(receives));
+        Problem problem("in.srs", {Encoding::NONE, Encoding::SPLIT}, false);
+        writeProblemFiles(problem, receives);
+        EXPECT_EQ(get("tmp_srsfile.srs"), split);
+        if (receives == ProblemFile::ReadBack) {
+            EXPECT_EQ(get("tmp_srsfile1.srs"), split);
+        }
+        EXPECT_EQ(
+            longOpening({Encoding::SPLIT}, "in.srs"),
+            "Input Problem\n=============\na b -> b a\nTransformed Problem\n====================\n" + split + "\n");
+    }
+}
+
 TEST_F(ProveDriver, LaterStageReadsItsHandOverFile) {
     put("tmp_srsfile2.srs", "(RULES \nb -> a,\n)");
     Problem handedOver("tmp_srsfile2.srs", {Encoding::NONE}, false);

@@ -28,6 +28,8 @@ void displayErr(const std::string& message);
 
 /// The tab-separated statistic line of the system, with its label.
 void prettyStat(const types::StringRewriteSystem& srs, const std::string& label);
+/// The same line of figures counted elsewhere.
+void prettyStat(const types::Figures& figures, const std::string& label);
 
 /// Prints "feature not implemented yet"; nothing in the tool calls it.
 void tbd();

@@ -50,10 +50,14 @@ void displayErr(const std::string& message) {
 void tbd() { std::cout << "feature not implemented yet\n"; }
 
 void prettyStat(const types::StringRewriteSystem& srs, const std::string& label) {
+    prettyStat(types::figures(srs), label);
+}
+
+void prettyStat(const types::Figures& figures, const std::string& label) {
     auto truth = [](bool b) { return b ? "True" : "False"; };
-    std::cout << "File: \t" << label << "\tAlphabet:\t" << types::alphabet_size(srs) << "\tRules:\t"
-              << types::no_rules(srs) << "\tSymbols:\t" << types::no_symbs(srs) << "\tEmptyRHS:\t"
-              << truth(types::hasEmptyRHS(srs)) << "\tEmptyLHS:\t" << truth(types::hasEmptyLHS(srs)) << '\n';
+    std::cout << "File: \t" << label << "\tAlphabet:\t" << figures.alphabet << "\tRules:\t" << figures.rules
+              << "\tSymbols:\t" << figures.symbols << "\tEmptyRHS:\t" << truth(figures.emptyRHS) << "\tEmptyLHS:\t"
+              << truth(figures.emptyLHS) << '\n';
 }
 
 void dispatch(const std::vector<std::string>& args) {
@@ -112,7 +116,7 @@ void encodeMode(const std::vector<std::string>& args) {
     if (output) {
         encoder::encodeAndWriteOutfile(*encs, *format, input, *output);
     } else {
-        encoder::printSystem(*format, encoder::encodedSystem(*encs, *format, input));
+        encoder::printSystem(*format, encoder::preparedChain(*encs, *format, input));
     }
 }
 
@@ -137,8 +141,8 @@ void statisticMode(const std::vector<std::string>& args) {
         return;
     }
 
-    types::StringRewriteSystem srs = encoder::encodeFile(*encs, input);
-    prettyStat(srs, encoder::splitExtension(input).first + encoding::encodingInfix(*encs));
+    prettyStat(encoder::encodedFigures(*encs, input),
+               encoder::splitExtension(input).first + encoding::encodingInfix(*encs));
 }
 
 }  // namespace zarvo::cli

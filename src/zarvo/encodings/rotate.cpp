@@ -22,7 +22,8 @@ constexpr std::string_view kMarkers[] = {"begin",    "end",     "rewrite", "cut"
 
 }  // namespace
 
-StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
+template <class Sink>
+void rotate2Into(const StringRewriteSystem& srs, Sink& out) {
     const std::vector<SymbolId> V = types::alphabet(srs);
     const std::size_t k = V.size();
     // The failure of get for an empty symbol, and the room for the output, come before any
@@ -31,7 +32,7 @@ StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
     CopyLevels::requireNonEmpty(srs.table(), V);
     const Count rules = Count(k) * k + Count(8) * k + 5 + srs.size();
     const Count symbols = Count(6) * k * k + Count(39) * k + 19 + srs.ids().size() + Count(2) * srs.size();
-    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+    tools::reserve(out, rules, symbols);
 
     const CopyLevels levels(srs.table(), V, "ABCD", kMarkers, 'E', "ZARVO/Encoding/Rotate");
     auto marker = [&](std::string_view name) { return levels.get(0, name); };
@@ -67,7 +68,14 @@ StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
     out.addRule({rotate, finish2}, {rewrite});
     tools::markedRules(out, srs, rewrite, begin);
     assert(tools::holds(out, rules, symbols));
-    return out;
+}
+
+#define ZARVO_INSTANTIATE(Sink) template void rotate2Into(const StringRewriteSystem&, Sink&);
+ZARVO_ENCODING_SINKS(ZARVO_INSTANTIATE)
+#undef ZARVO_INSTANTIATE
+
+StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
+    return tools::built(srs, rotate2Into<StringRewriteSystem>);
 }
 
 StringRewriteSystem rotate(const StringRewriteSystem& srs) {

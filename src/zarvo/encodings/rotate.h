@@ -5,6 +5,10 @@
 
 namespace zarvo::encoding {
 
+/// rotate2 writing its rules into a sink (see types.h) instead of a new system, in the same
+/// order; the input's table receives the new names.
+template <class Sink>
+void rotate2Into(const types::StringRewriteSystem& srs, Sink& out);
 /// The transformation of ROTATE. The result shares the input's table, which receives the new names.
 types::StringRewriteSystem rotate2(const types::StringRewriteSystem& srs);
 /// An earlier variant without copy levels; nothing in the tool calls it.

@@ -24,7 +24,8 @@ std::size_t longestLeftSide(const StringRewriteSystem& srs) {
     return n;
 }
 
-void pushRepeated(StringRewriteSystem& out, SymbolId s, std::size_t count) {
+template <class Sink>
+void pushRepeated(Sink& out, SymbolId s, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) out.push(s);
 }
 
@@ -32,7 +33,8 @@ constexpr std::string_view kMarkers[] = {"B", "W", "M", "V", "R", "L", "D", "E"}
 
 }  // namespace
 
-StringRewriteSystem shift3(const StringRewriteSystem& srs) {
+template <class Sink>
+void shift3Into(const StringRewriteSystem& srs, Sink& out) {
     const std::vector<SymbolId> V = types::alphabet(srs);
     const std::size_t k = V.size();
     const std::size_t n = longestLeftSide(srs);
@@ -43,7 +45,7 @@ StringRewriteSystem shift3(const StringRewriteSystem& srs) {
     CopyLevels::requireNonEmpty(srs.table(), V);
     const Count rules = Count(k + 2) * (k + 2) + srs.size();
     const Count symbols = Count(4) * k * k + Count(17) * k + 11 + ms + srs.ids().size() + Count(2) * srs.size();
-    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+    tools::reserve(out, rules, symbols);
 
     const CopyLevels levels(srs.table(), V, "XY", kMarkers, 'Z', "ZARVO/Encoding/Shift");
     const SymbolId B = levels.get(0, "B"), W = levels.get(0, "W"), M = levels.get(0, "M"), Vm = levels.get(0, "V");
@@ -74,7 +76,14 @@ StringRewriteSystem shift3(const StringRewriteSystem& srs) {
     for (std::size_t j = 0; j < k; ++j) out.addRule({aY[j], D}, {D, a1[j]});
     out.addRule({R, D}, {B});
     assert(tools::holds(out, rules, symbols));
-    return out;
+}
+
+#define ZARVO_INSTANTIATE(Sink) template void shift3Into(const StringRewriteSystem&, Sink&);
+ZARVO_ENCODING_SINKS(ZARVO_INSTANTIATE)
+#undef ZARVO_INSTANTIATE
+
+StringRewriteSystem shift3(const StringRewriteSystem& srs) {
+    return tools::built(srs, shift3Into<StringRewriteSystem>);
 }
 
 StringRewriteSystem shift(const StringRewriteSystem& srs) {

@@ -5,6 +5,10 @@
 
 namespace zarvo::encoding {
 
+/// shift3 writing its rules into a sink (see types.h) instead of a new system, in the same
+/// order; the input's table receives the new names.
+template <class Sink>
+void shift3Into(const types::StringRewriteSystem& srs, Sink& out);
 /// The transformation of SHIFT. The result shares the input's table, which receives the new names.
 types::StringRewriteSystem shift3(const types::StringRewriteSystem& srs);
 /// Earlier variants; nothing in the tool calls them.

@@ -16,7 +16,8 @@ namespace {
 
 enum class Variant { SPLIT, SPLIT2, SPLITL };
 
-StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
+template <class Sink>
+void splitWith(const StringRewriteSystem& srs, Variant variant, Sink& out) {
     const std::vector<SymbolId> V = types::alphabet(srs);
     const bool copies = variant == Variant::SPLIT;
 
@@ -33,7 +34,7 @@ StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
     const std::size_t v = V.size();
     const Count rules = Count(2) * m + Count(m) * v + v + 1 + srs.size();
     const Count symbols = cutSymbols + Count(4) * m * v + Count(4) * v + 3 + srs.ids().size();
-    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+    tools::reserve(out, rules, symbols);
 
     // The markers and copies each come from their own entry: an input symbol spelled like a
     // marker stands twice in the wanted list and so gets a name apart from the marker.
@@ -57,10 +58,10 @@ StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
         const auto lhs = srs.lhs(i);
         for (std::size_t at = 1; at < lhs.size(); ++at, ++k) {
             out.push(B);
-            tools::pushAll(out, lhs.subspan(at));
+            out.pushAll(lhs.subspan(at));
             out.endSide();
             out.push(W);
-            if (variant == Variant::SPLITL) tools::pushAll(out, srs.rhs(i));
+            if (variant == Variant::SPLITL) out.pushAll(srs.rhs(i));
             out.push(R[k]);
             out.endSide();
         }
@@ -70,11 +71,11 @@ StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
         const auto lhs = srs.lhs(i);
         for (std::size_t at = 1; at < lhs.size(); ++at, ++k) {
             out.push(R[k]);
-            tools::pushAll(out, lhs.first(at));
+            out.pushAll(lhs.first(at));
             out.push(E);
             out.endSide();
             out.push(Lf);
-            if (variant != Variant::SPLITL) tools::pushAll(out, srs.rhs(i));
+            if (variant != Variant::SPLITL) out.pushAll(srs.rhs(i));
             out.push(E);
             out.endSide();
         }
@@ -85,13 +86,32 @@ StringRewriteSystem splitWith(const StringRewriteSystem& srs, Variant variant) {
     out.addRule({W, Lf}, {B});
     out.append(srs);
     assert(tools::holds(out, rules, symbols));
-    return out;
 }
 
 }  // namespace
 
-StringRewriteSystem split(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLIT); }
-StringRewriteSystem split2(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLIT2); }
-StringRewriteSystem splitL(const StringRewriteSystem& srs) { return splitWith(srs, Variant::SPLITL); }
+template <class Sink>
+void splitInto(const StringRewriteSystem& srs, Sink& out) {
+    splitWith(srs, Variant::SPLIT, out);
+}
+template <class Sink>
+void split2Into(const StringRewriteSystem& srs, Sink& out) {
+    splitWith(srs, Variant::SPLIT2, out);
+}
+
+#define ZARVO_INSTANTIATE(Sink)                                 \
+    template void splitInto(const StringRewriteSystem&, Sink&); \
+    template void split2Into(const StringRewriteSystem&, Sink&);
+ZARVO_ENCODING_SINKS(ZARVO_INSTANTIATE)
+#undef ZARVO_INSTANTIATE
+
+StringRewriteSystem split(const StringRewriteSystem& srs) { return tools::built(srs, splitInto<StringRewriteSystem>); }
+StringRewriteSystem split2(const StringRewriteSystem& srs) {
+    return tools::built(srs, split2Into<StringRewriteSystem>);
+}
+StringRewriteSystem splitL(const StringRewriteSystem& srs) {
+    return tools::built(
+        srs, [](const StringRewriteSystem& in, StringRewriteSystem& out) { splitWith(in, Variant::SPLITL, out); });
+}
 
 }  // namespace zarvo::encoding

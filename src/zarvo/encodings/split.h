@@ -5,6 +5,13 @@
 
 namespace zarvo::encoding {
 
+/// split and split2 writing their rules into a sink (see types.h) instead of a new system,
+/// in the same order; the input's table receives the new names.
+template <class Sink>
+void splitInto(const types::StringRewriteSystem& srs, Sink& out);
+template <class Sink>
+void split2Into(const types::StringRewriteSystem& srs, Sink& out);
+
 /// The transformation of SPLIT: the input rules plus split rules over markers and alphabet
 /// copies. The result shares the input's table, which receives the new names.
 types::StringRewriteSystem split(const types::StringRewriteSystem& srs);

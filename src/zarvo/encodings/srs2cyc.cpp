@@ -12,17 +12,24 @@ using types::StringRewriteSystem;
 using types::SymbolId;
 using tools::Count;
 
-StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
+void srs2cycRefuses(const StringRewriteSystem& srs) {
+    for (SymbolId a : types::alphabet(srs))
+        if (srs.name(a).empty()) throw Fatal("fresh with []");
+}
+
+template <class Sink>
+void srs2cycInto(const StringRewriteSystem& srs, Sink& out) {
     const std::vector<SymbolId> V = types::alphabet(srs);
     const std::size_t k = V.size();
-    // An empty symbol fails where its copy is first needed; nothing is written before the
-    // whole result exists, so it may fail before anything is built.
+    // An empty symbol fails where its copy is first needed; it fails before anything is
+    // put into the sink instead (the callers that write check it before they open their
+    // output, by srs2cycRefuses).
     for (SymbolId a : V)
         if (srs.name(a).empty()) throw Fatal("fresh with []");
 
     const Count rules = Count(1) + Count(2) * k + srs.size();
     const Count symbols = Count(4) + Count(8) * k + srs.ids().size() + Count(2) * srs.size();
-    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
+    tools::reserve(out, rules, symbols);
 
     // An input symbol spelled "R", "E" or "L" stands twice in the wanted list; marker and
     // copy each take their own entry, so they get different names.
@@ -35,15 +42,22 @@ StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
     for (std::size_t j = 0; j < k; ++j) out.addRule({V[j], L}, {L, copy[j]});
     for (std::size_t j = 0; j < k; ++j) out.addRule({R, copy[j]}, {V[j], R});
     for (std::size_t i = 0; i < srs.size(); ++i) {
-        tools::pushAll(out, srs.lhs(i));
+        out.pushAll(srs.lhs(i));
         out.push(L);
         out.endSide();
-        tools::pushAll(out, srs.rhs(i));
+        out.pushAll(srs.rhs(i));
         out.push(R);
         out.endSide();
     }
     assert(tools::holds(out, rules, symbols));
-    return out;
+}
+
+#define ZARVO_INSTANTIATE(Sink) template void srs2cycInto(const StringRewriteSystem&, Sink&);
+ZARVO_ENCODING_SINKS(ZARVO_INSTANTIATE)
+#undef ZARVO_INSTANTIATE
+
+StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
+    return tools::built(srs, srs2cycInto<StringRewriteSystem>);
 }
 
 }  // namespace zarvo::encoding

@@ -156,28 +156,57 @@ private:
 /// in all: the computed size of an encoding's output, reserved before anything is filled, so
 /// an output that cannot be held ends with the model's fatal error at once.
 types::StringRewriteSystem reservedFor(const types::StringRewriteSystem& srs, Count rules, Count symbols);
-/// Whether the output came out at exactly its computed size (checked in debug builds).
+/// Room in the sink for `rules` more rules of `symbols` symbols (see reservedFor): the
+/// system's reservation, nothing for a sink that holds no rules.
+template <class Sink>
+void reserve(Sink& out, Count rules, Count symbols) {
+    out.reserve(rules.value(), symbols.value());
+}
+/// Whether the output came out at exactly its computed size (checked in debug builds); a
+/// text sink keeps no count.
 inline bool holds(const types::StringRewriteSystem& out, Count rules, Count symbols) {
     return out.size() == rules.value() && out.ids().size() == symbols.value();
 }
+inline bool holds(const types::FigureCounter& out, Count rules, Count symbols) {
+    return out.size() == rules.value() && out.symbols() == symbols.value();
+}
+inline bool holds(const types::SrsTextSink&, Count, Count) { return true; }
+inline bool holds(const types::TrsTextSink&, Count, Count) { return true; }
 
 /// Appends the symbols to the side of `out` being built.
-inline void pushAll(types::StringRewriteSystem& out, std::span<const types::SymbolId> symbols) {
-    for (types::SymbolId s : symbols) out.push(s);
+template <class Sink>
+void pushAll(Sink& out, std::span<const types::SymbolId> symbols) {
+    out.pushAll(symbols);
 }
 
 /// Appends every rule l -> r of srs, in input order, as front l -> back r.
-inline void markedRules(types::StringRewriteSystem& out, const types::StringRewriteSystem& srs, types::SymbolId front,
-                        types::SymbolId back) {
+template <class Sink>
+void markedRules(Sink& out, const types::StringRewriteSystem& srs, types::SymbolId front, types::SymbolId back) {
     for (std::size_t i = 0; i < srs.size(); ++i) {
         out.push(front);
-        pushAll(out, srs.lhs(i));
+        out.pushAll(srs.lhs(i));
         out.endSide();
         out.push(back);
-        pushAll(out, srs.rhs(i));
+        out.pushAll(srs.rhs(i));
         out.endSide();
     }
 }
+
+/// The system that an encoding's sink version `encode(srs, out)` writes, over the table of srs.
+template <class Encode>
+types::StringRewriteSystem built(const types::StringRewriteSystem& srs, Encode encode) {
+    types::StringRewriteSystem out(srs.sharedTable());
+    encode(srs, out);
+    return out;
+}
+
+/// Calls X(Sink) for every sink the encodings of the tool write into: the explicit
+/// instantiations of their sink versions.
+#define ZARVO_ENCODING_SINKS(X)            \
+    X(::zarvo::types::StringRewriteSystem) \
+    X(::zarvo::types::SrsTextSink)         \
+    X(::zarvo::types::TrsTextSink)         \
+    X(::zarvo::types::FigureCounter)
 
 /// The name between double quotes, with '"' and '\' escaped by a backslash.
 std::string quoted(std::string_view name);

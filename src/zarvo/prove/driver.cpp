@@ -22,10 +22,10 @@ namespace {
 void writeBeside(Problem& problem) {
     const std::string derived = encoder::derivedFileName(problem.file(), problem.encodings(), Format::SRS);
     if (derived == problem.file()) return;
-    const types::StringRewriteSystem& srs = problem.encoded();
+    const encoding::Chain& encoded = problem.encoded();
     if (sys::sameFile(problem.file(), derived))
         throw Fatal("output file " + derived + " is the input file " + problem.file() + ": nothing written");
-    encoder::writeSystem(Format::SRS, srs, derived);
+    encoder::writeSystem(Format::SRS, encoded, derived);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void run(const TOOL& tool, OUTPUTOPT opt, const std::vector<Encoding>& encs, con
     cleanTmpFiles();
     const bool identity = std::holds_alternative<IDENTITY>(tool);
     Problem problem(input, encs, !identity);
-    if (opt == OUTPUTOPT::LONG) std::cout << longOpening(problem);
+    if (opt == OUTPUTOPT::LONG) printLongOpening(problem);
     if (identity)
         runIdentity(problem);
     else

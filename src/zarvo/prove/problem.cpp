@@ -1,8 +1,12 @@
 #include "zarvo/prove/problem.h"
 
+#include <unistd.h>
+
+#include <iostream>
 #include <utility>
 
 #include "zarvo/encoder.h"
+#include "zarvo/fatal.h"
 #include "zarvo/prove/files.h"
 #include "zarvo/prove/guards.h"
 #include "zarvo/prove/shell.h"
@@ -29,20 +33,45 @@ const std::string& Problem::text() {
     return *text_;
 }
 
-const types::StringRewriteSystem& Problem::encoded() {
+const encoding::Chain& Problem::encoded() {
     if (!encoded_) {
         types::StringRewriteSystem system = encoder::readSystem(file_, text());
         if (forProvers_) refuseUnwritableSymbols(system);
-        encoded_ = encoding::applyEncodings(encs_, std::move(system));
+        encoded_.emplace(encs_, std::move(system));
     }
     return *encoded_;
 }
 
-std::string longOpening(Problem& problem) {
-    // Read and encoded whole before any of it is printed, so a faulty input shows nothing.
+namespace {
+
+void writeLongOpening(Problem& problem, types::TextOut& out) {
+    // Read and encoded, but for the last encoding, which cannot fail, before any of it is
+    // put, so a faulty input shows nothing.
     const std::string& text = problem.text();
-    const std::string encoded = encoder::formatSRS(Format::SRS, problem.encoded());
-    return "Input Problem\n=============\n" + text + "\nTransformed Problem\n====================\n" + encoded + "\n";
+    const encoding::Chain& encoded = problem.encoded();
+    out.put("Input Problem\n=============\n");
+    out.put(text);
+    out.put("\nTransformed Problem\n====================\n");
+    encoder::writeFormatted(Format::SRS, encoded, out);
+    out.put('\n');
+}
+
+}  // namespace
+
+std::string longOpening(Problem& problem) {
+    std::string opening;
+    types::TextOut out([&](std::string_view bytes) { opening += bytes; });
+    writeLongOpening(problem, out);
+    out.flush();
+    return opening;
+}
+
+void printLongOpening(Problem& problem) {
+    // Through std::cout, as the rest of the report.
+    types::TextOut out(
+        [](std::string_view bytes) { std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+    writeLongOpening(problem, out);
+    out.flush();
 }
 
 std::string longOpening(const std::vector<Encoding>& encs, const std::string& input) {
@@ -52,9 +81,26 @@ std::string longOpening(const std::vector<Encoding>& encs, const std::string& in
 
 namespace {
 
-void writeWorkingFile(const std::string& name, const std::string& text) {
+// Writes what `write` puts into a new file under the name, after whatever stood there is
+// removed; every write and the close are checked. `tee` receives every byte as well.
+template <class Write>
+void writeWorkingFile(const std::string& name, Write write, std::string* tee = nullptr) {
     safeRemoveFile(name);
-    sys::writeNewFile(name, text);
+    struct Descriptor {
+        int fd;
+        ~Descriptor() {
+            if (fd >= 0) ::close(fd);
+        }
+    } file{sys::createNewFile(name)};
+    types::TextOut out([&](std::string_view bytes) {
+        if (!sys::writeAll(file.fd, bytes)) throw Fatal(sys::describeError("cannot write", name));
+        if (tee) tee->append(bytes);
+    });
+    write(out);
+    out.flush();
+    const int fd = file.fd;
+    file.fd = -1;
+    if (::close(fd) != 0) throw Fatal(sys::describeError("cannot write", name));
 }
 
 }  // namespace
@@ -63,13 +109,19 @@ std::string writeProblemFiles(Problem& problem, ProblemFile receives) {
     const std::string srsFile = getSRSFile();
     const bool readBack = receives == ProblemFile::ReadBack;
     const std::string srsFile1 = readBack ? getSRSFile1() : "";
-    const std::string text = encoder::formatSRS(Format::SRS, problem.encoded());
-    writeWorkingFile(srsFile, text);
+    // Every fault of the input comes before the first file; the last encoding then writes
+    // its rules straight into the file.
+    const encoding::Chain& encoded = problem.encoded();
+    std::string text;
+    writeWorkingFile(
+        srsFile, [&](types::TextOut& out) { encoder::writeFormatted(Format::SRS, encoded, out); },
+        readBack ? &text : nullptr);
     if (!readBack) return srsFile;
     // The cycle prover of the two-stage combinations gets the problem read back and written
     // again, so it sees exactly what the plain reader makes of it. The text just written is
     // the file's content, so it is read from memory, not from the directory.
-    writeWorkingFile(srsFile1, encoder::formatSRS(Format::SRS, encoder::readSystem(srsFile, text)));
+    const types::StringRewriteSystem again = encoder::readSystem(srsFile, text);
+    writeWorkingFile(srsFile1, [&](types::TextOut& out) { types::writeSRS(again, out); });
     return srsFile1;
 }
 

@@ -24,21 +24,24 @@ public:
     const std::vector<encoding::Encoding>& encodings() const { return encs_; }
     /// The whole file as read. Fatal when it cannot be read.
     const std::string& text();
-    /// The system the text describes, checked and encoded. Fatal on a fault of the text or
-    /// of an encoding, and on a symbol the provers could not be handed.
-    const types::StringRewriteSystem& encoded();
+    /// The system the text describes, checked and made ready for its last encoding, which
+    /// writes the encoded problem wherever it goes and is never held. Fatal on a fault of
+    /// the text or of an encoding, and on a symbol the provers could not be handed.
+    const encoding::Chain& encoded();
 
 private:
     std::string file_;
     std::vector<encoding::Encoding> encs_;
     bool forProvers_;
     std::optional<std::string> text_;
-    std::optional<types::StringRewriteSystem> encoded_;
+    std::optional<encoding::Chain> encoded_;
 };
 
 /// "Input Problem", the input as read, "Transformed Problem", the plain SRS form: the
 /// opening of the LONG report. Fatal on a faulty input, with nothing returned.
 std::string longOpening(Problem& problem);
+/// The same printed on standard output; Fatal on a faulty input before anything is printed.
+void printLongOpening(Problem& problem);
 /// The same for a file read here.
 std::string longOpening(const std::vector<encoding::Encoding>& encs, const std::string& input);
 
