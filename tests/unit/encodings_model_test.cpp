@@ -47,12 +47,12 @@ TEST(EncodingChains, TheSecondStepAvoidsTheNamesOfTheFirst) {
 
 TEST(EncodingChains, ANameLeftInTheTableButNotInTheAlphabetIsFree) {
     // shift3 of the empty system interns the marker E but writes no rule with it.
-    const auto shifted = zarvo::encoding::shift3(srs(""));
+    const auto shifted = zarvo::encodings::shift3(srs(""));
     ASSERT_EQ(ruleLines(shifted), "B -> W V\nM -> \nW V -> R L\nR D -> B\n");
     const zarvo::types::SymbolId e = shifted.table().find("E");
     ASSERT_NE(e, zarvo::types::kNoSymbol);
 
-    const auto out = zarvo::encoding::srs2cyc(shifted);
+    const auto out = zarvo::encodings::srs2cyc(shifted);
     EXPECT_EQ(out.sharedTable(), shifted.sharedTable());
     EXPECT_EQ(ruleLines(out),
               "AR E -> AL E\n"
@@ -90,9 +90,9 @@ TEST(EncodingOutputs, TooLargeToHoldIsAFatalErrorBeforeAnythingIsBuilt) {
         std::size_t rules;
     };
     const Row rows[] = {
-        {"rotate2", zarvo::encoding::rotate2, n * n + 8 * n + 5 + 1},
-        {"shift3", zarvo::encoding::shift3, (n + 2) * (n + 2) + 1},
-        {"split", zarvo::encoding::split, 2 * (n - 1) + (n - 1) * n + n + 1 + 1},
+        {"rotate2", zarvo::encodings::rotate2, n * n + 8 * n + 5 + 1},
+        {"shift3", zarvo::encodings::shift3, (n + 2) * (n + 2) + 1},
+        {"split", zarvo::encodings::split, 2 * (n - 1) + (n - 1) * n + n + 1 + 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

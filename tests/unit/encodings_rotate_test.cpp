@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace zarvo::encoding;
+using namespace zarvo::encodings;
 using zarvo::testing::fatalMessage;
 using zarvo::testing::ruleLines;
 using zarvo::testing::rules;

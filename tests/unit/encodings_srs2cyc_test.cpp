@@ -5,7 +5,7 @@
 
 namespace {
 
-using zarvo::encoding::srs2cyc;
+using zarvo::encodings::srs2cyc;
 using zarvo::testing::fatalMessage;
 using zarvo::testing::ruleLines;
 using zarvo::testing::srs;

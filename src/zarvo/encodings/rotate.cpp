@@ -8,7 +8,7 @@
 #include "zarvo/encodings/levels.h"
 #include "zarvo/encodings/tools.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 using types::StringRewriteSystem;
 using types::SymbolId;
@@ -110,4 +110,4 @@ StringRewriteSystem rotate(const StringRewriteSystem& srs) {
     return out;
 }
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

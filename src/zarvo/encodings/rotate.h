@@ -3,7 +3,7 @@
 
 #include "zarvo/types.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 /// rotate2 writing its rules into a sink (see types.h) instead of a new system, in the same
 /// order; the input's table receives the new names.
@@ -14,4 +14,4 @@ types::StringRewriteSystem rotate2(const types::StringRewriteSystem& srs);
 /// An earlier variant without copy levels; nothing in the tool calls it.
 types::StringRewriteSystem rotate(const types::StringRewriteSystem& srs);
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

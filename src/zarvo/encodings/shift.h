@@ -3,7 +3,7 @@
 
 #include "zarvo/types.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 /// shift3 writing its rules into a sink (see types.h) instead of a new system, in the same
 /// order; the input's table receives the new names.
@@ -15,4 +15,4 @@ types::StringRewriteSystem shift3(const types::StringRewriteSystem& srs);
 types::StringRewriteSystem shift(const types::StringRewriteSystem& srs);
 types::StringRewriteSystem shift2(const types::StringRewriteSystem& srs);
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

@@ -6,7 +6,7 @@
 
 #include "zarvo/encodings/tools.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 using types::StringRewriteSystem;
 using types::SymbolId;
@@ -114,4 +114,4 @@ StringRewriteSystem splitL(const StringRewriteSystem& srs) {
         srs, [](const StringRewriteSystem& in, StringRewriteSystem& out) { splitWith(in, Variant::SPLITL, out); });
 }
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

@@ -3,7 +3,7 @@
 
 #include "zarvo/types.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 /// split and split2 writing their rules into a sink (see types.h) instead of a new system,
 /// in the same order; the input's table receives the new names.
@@ -20,4 +20,4 @@ types::StringRewriteSystem split2(const types::StringRewriteSystem& srs);
 /// An earlier variant of split2 that rewrites at the front; nothing in the tool calls it.
 types::StringRewriteSystem splitL(const types::StringRewriteSystem& srs);
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

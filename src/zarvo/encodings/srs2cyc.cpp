@@ -6,7 +6,7 @@
 #include "zarvo/encodings/tools.h"
 #include "zarvo/fatal.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 using types::StringRewriteSystem;
 using types::SymbolId;
@@ -60,4 +60,4 @@ StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
     return tools::built(srs, srs2cycInto<StringRewriteSystem>);
 }
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

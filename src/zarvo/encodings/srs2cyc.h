@@ -3,7 +3,7 @@
 
 #include "zarvo/types.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 /// srs2cyc writing its rules into a sink (see types.h) instead of a new system, in the same
 /// order; the input's table receives the new names.
@@ -15,4 +15,4 @@ void srs2cycRefuses(const types::StringRewriteSystem& srs);
 /// The transformation of SRSCYC. The result shares the input's table, which receives the new names.
 types::StringRewriteSystem srs2cyc(const types::StringRewriteSystem& srs);
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

@@ -2,7 +2,7 @@
 
 #include "zarvo/fatal.h"
 
-namespace zarvo::encoding::tools {
+namespace zarvo::encodings::tools {
 
 // ---- the chooser -----------------------------------------------------------------------
 // Linear time instead of testing w, cw, ccw, ... one by one against lists.
@@ -152,4 +152,4 @@ std::string quoted(std::string_view name) {
     return out;
 }
 
-}  // namespace zarvo::encoding::tools
+}  // namespace zarvo::encodings::tools

@@ -25,7 +25,7 @@
 
 #include "zarvo/types.h"
 
-namespace zarvo::encoding::tools {
+namespace zarvo::encodings::tools {
 
 using NameMap = std::vector<std::pair<std::string, std::string>>;
 
@@ -216,4 +216,4 @@ inline constexpr std::string_view kNotFoundSplit = "<internal error>: did not fi
 /// The lead of the lost-name message of the other encodings.
 inline constexpr std::string_view kNotFound = "<internal error>: did not find fresh symbol for: ";
 
-}  // namespace zarvo::encoding::tools
+}  // namespace zarvo::encodings::tools
