@@ -11,10 +11,10 @@ namespace zarvo::encodings::tools {
 //  - A name is c^d r with r not beginning with c (r may be empty); its candidates are the
 //    names c^e r with e >= d, so every name lives on the chain of its root r at depth d.
 //  - A depth of a chain is blocked when its name is used or already given; blocked depths
-//    are exactly the keys of the skip table.
-//  - skip(r, d) is a depth above d, and every depth from d up to (not including) it is
-//    blocked. Following skip from a depth therefore ends at the first free depth at or above
-//    it, and path compression keeps later searches short.
+//    are exactly the keys (root, depth) of the slots.
+//  - The `next` of a slot (r, d) is a depth above d, and every depth from d up to (not
+//    including) it is blocked. Following `next` from a depth therefore ends at the first free
+//    depth at or above it, and path compression keeps later searches short.
 
 namespace {
 

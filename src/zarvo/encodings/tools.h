@@ -56,8 +56,8 @@ public:
 
 private:
     // A name is c^d r with r not beginning with c; its candidates c^e r (e >= d) form the
-    // chain of the root r. skip_ maps a blocked (root, depth) to a depth above it such that
-    // every depth in between is blocked as well.
+    // chain of the root r. slots_ maps a blocked (root, depth) to a depth above it, its
+    // `next`, such that every depth in between is blocked as well.
     struct Slot {
         std::uint64_t root;  // kFree marks an empty slot
         std::uint64_t depth;
