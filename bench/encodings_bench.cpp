@@ -11,6 +11,7 @@
 #include "zarvo/encodings/shift.h"
 #include "zarvo/encodings/split.h"
 #include "zarvo/encodings/srs2cyc.h"
+#include "zarvo/encodings/uncalled.h"
 #include "zarvo/types.h"
 
 namespace {

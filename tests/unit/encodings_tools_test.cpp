@@ -4,6 +4,7 @@
 
 #include "encodings_support.h"
 #include "zarvo/encodings/tools.h"
+#include "zarvo/encodings/uncalled.h"
 
 namespace {
 
