@@ -11,6 +11,7 @@
 #include "zarvo/encodings/shift.h"
 #include "zarvo/encodings/split.h"
 #include "zarvo/encodings/srs2cyc.h"
+#include "zarvo/encodings/uncalled.h"
 #include "zarvo/types.h"
 
 namespace {
@@ -61,7 +62,7 @@ void BM_Encode(benchmark::State& state) {
 }
 
 #define ENCODING_BENCHMARK(fn, input) \
-    BENCHMARK_TEMPLATE(BM_Encode, zarvo::encoding::fn, input)->Name(#fn "/" #input)->Unit(benchmark::kMillisecond)
+    BENCHMARK_TEMPLATE(BM_Encode, zarvo::encodings::fn, input)->Name(#fn "/" #input)->Unit(benchmark::kMillisecond)
 
 ENCODING_BENCHMARK(rotate2, alphabet1000);
 ENCODING_BENCHMARK(rotate, alphabet1000);
@@ -76,7 +77,7 @@ ENCODING_BENCHMARK(srs2cyc, rules1000000);
 // To set the times above in proportion: a plain copy of an encoder's output (the cost of
 // the model alone, with no name chosen) and the text writer on it.
 void BM_CopyOfShift3Output(benchmark::State& state) {
-    const StringRewriteSystem out = zarvo::encoding::shift3(alphabet1000());
+    const StringRewriteSystem out = zarvo::encodings::shift3(alphabet1000());
     for (auto _ : state) {
         StringRewriteSystem copy = out;
         benchmark::DoNotOptimize(copy);
@@ -85,7 +86,7 @@ void BM_CopyOfShift3Output(benchmark::State& state) {
 BENCHMARK(BM_CopyOfShift3Output)->Unit(benchmark::kMillisecond);
 
 void BM_ShowSRSOfShift3Output(benchmark::State& state) {
-    const StringRewriteSystem out = zarvo::encoding::shift3(alphabet1000());
+    const StringRewriteSystem out = zarvo::encodings::shift3(alphabet1000());
     for (auto _ : state) benchmark::DoNotOptimize(zarvo::encoder::formatSRS(zarvo::encoder::Format::SRS, out));
 }
 BENCHMARK(BM_ShowSRSOfShift3Output)->Unit(benchmark::kMillisecond);
@@ -96,7 +97,7 @@ void BM_Shift3StreamedAsSRS(benchmark::State& state) {
     for (auto _ : state) {
         zarvo::types::TextOut out([&](std::string_view text) { bytes += text.size(); });
         zarvo::types::SrsTextSink sink(out, in.table());
-        zarvo::encoding::shift3Into(in, sink);
+        zarvo::encodings::shift3Into(in, sink);
         sink.finish();
         out.flush();
     }
@@ -108,7 +109,7 @@ void BM_Shift3Counted(benchmark::State& state) {
     const StringRewriteSystem& in = alphabet1000();
     for (auto _ : state) {
         zarvo::types::FigureCounter counter;
-        zarvo::encoding::shift3Into(in, counter);
+        zarvo::encodings::shift3Into(in, counter);
         benchmark::DoNotOptimize(counter.figures());
     }
 }

@@ -4,7 +4,6 @@
 // encoding written straight into the text sinks (through a buffer of a size the input
 // chooses) and the statistic counter must give exactly the built system's texts and
 // figures, and fail, if at all, with the same message.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +14,10 @@
 
 #include "zarvo/encoder.h"
 #include "zarvo/encoding.h"
+#include "zarvo/encodings/rotate.h"
+#include "zarvo/encodings/shift.h"
+#include "zarvo/encodings/split.h"
+#include "zarvo/encodings/srs2cyc.h"
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
 #include "zarvo/types.h"
@@ -24,30 +27,21 @@ namespace {
 using zarvo::encoding::Encoding;
 using zarvo::types::StringRewriteSystem;
 
-// An upper bound of the number of symbols the encoding writes. The encodings are quadratic
-// in the alphabet or the length of a left side, so a chain of two on a small input can ask
-// for gigabytes: that is the encodings' nature, not a fault, and such inputs are skipped.
-std::size_t outputBound(Encoding e, const StringRewriteSystem& srs) {
-    const std::size_t symbols = srs.ids().size();
-    const std::size_t rules = srs.size();
-    const std::size_t k = zarvo::types::alphabet(srs).size();
-    std::size_t cuts = 0, cutSymbols = 0, longest = 0;
-    for (std::size_t i = 0; i < rules; ++i) {
-        const std::size_t l = srs.lhs(i).size();
-        longest = std::max(longest, l);
-        if (l < 2) continue;
-        cuts += l - 1;
-        cutSymbols += (l - 1) * (l + srs.rhs(i).size() + 7);
-    }
+// The number of symbols the encoding writes, by its own size function. The encodings are
+// quadratic in the alphabet or the length of a left side, so a chain of two on a small input
+// can ask for gigabytes: that is the encodings' nature, not a fault, and such inputs are
+// skipped.
+std::size_t outputSymbols(Encoding e, const StringRewriteSystem& srs) {
+    namespace encodings = zarvo::encodings;
     switch (e) {
-        case Encoding::NONE: return symbols;
+        case Encoding::NONE: return srs.ids().size();
         case Encoding::SPLIT:
-        case Encoding::SPLIT2: return cutSymbols + 4 * cuts * k + 4 * k + 3 + symbols;
-        case Encoding::SHIFT: return 4 * (k + 2) * (k + 2) + longest + symbols + 2 * rules;
-        case Encoding::ROTATE: return 6 * k * k + 40 * k + 19 + symbols + 2 * rules;
-        case Encoding::SRSCYC: return 8 * k + 4 + symbols + 2 * rules;
+        case Encoding::SPLIT2: return encodings::splitSize(srs).symbols.value();
+        case Encoding::SHIFT: return encodings::shift3Size(srs).symbols.value();
+        case Encoding::ROTATE: return encodings::rotate2Size(srs).symbols.value();
+        case Encoding::SRSCYC: return encodings::srs2cycSize(srs).symbols.value();
     }
-    return symbols;
+    return srs.ids().size();
 }
 
 constexpr std::size_t kMaxOutputSymbols = 300000;
@@ -99,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const StringRewriteSystem input = zarvo::parser::parseSRS(text);
         StringRewriteSystem srs = input;
         for (Encoding e : chain) {
-            if (outputBound(e, srs) > kMaxOutputSymbols) return 0;
+            if (outputSymbols(e, srs) > kMaxOutputSymbols) return 0;
             srs = zarvo::encoding::applyEncodings({e}, srs);
         }
         if (srs.sharedTable() != input.sharedTable()) std::abort();

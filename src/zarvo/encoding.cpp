@@ -18,11 +18,11 @@ template <class Sink>
 void writeInto(Encoding e, const types::StringRewriteSystem& srs, Sink& out) {
     switch (e) {
         case Encoding::NONE: out.append(srs); return;
-        case Encoding::SRSCYC: srs2cycInto(srs, out); return;
-        case Encoding::ROTATE: rotate2Into(srs, out); return;
-        case Encoding::SPLIT: splitInto(srs, out); return;
-        case Encoding::SHIFT: shift3Into(srs, out); return;
-        case Encoding::SPLIT2: split2Into(srs, out); return;
+        case Encoding::SRSCYC: encodings::srs2cycInto(srs, out); return;
+        case Encoding::ROTATE: encodings::rotate2Into(srs, out); return;
+        case Encoding::SPLIT: encodings::splitInto(srs, out); return;
+        case Encoding::SHIFT: encodings::shift3Into(srs, out); return;
+        case Encoding::SPLIT2: encodings::split2Into(srs, out); return;
     }
 }
 
@@ -43,11 +43,11 @@ constexpr Word kWords[] = {
 
 const std::array<EncodingEntry, 6> encodings = {{
     {Encoding::NONE, identity},
-    {Encoding::SRSCYC, srs2cyc},
-    {Encoding::ROTATE, rotate2},
-    {Encoding::SPLIT, split},
-    {Encoding::SHIFT, shift3},
-    {Encoding::SPLIT2, split2},
+    {Encoding::SRSCYC, encodings::srs2cyc},
+    {Encoding::ROTATE, encodings::rotate2},
+    {Encoding::SPLIT, encodings::split},
+    {Encoding::SHIFT, encodings::shift3},
+    {Encoding::SPLIT2, encodings::split2},
 }};
 
 std::string encodingName(Encoding e) {
@@ -119,8 +119,8 @@ types::StringRewriteSystem applyEncodings(const std::vector<Encoding>& list, typ
 void refuseInput(Encoding e, const types::StringRewriteSystem& srs) {
     switch (e) {
         case Encoding::SHIFT:
-        case Encoding::ROTATE: CopyLevels::requireNonEmpty(srs.table(), types::alphabet(srs)); return;
-        case Encoding::SRSCYC: srs2cycRefuses(srs); return;
+        case Encoding::ROTATE: encodings::CopyLevels::requireNonEmpty(srs.table(), types::alphabet(srs)); return;
+        case Encoding::SRSCYC: encodings::srs2cycRefuses(srs); return;
         case Encoding::NONE:
         case Encoding::SPLIT:
         case Encoding::SPLIT2: return;

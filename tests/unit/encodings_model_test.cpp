@@ -1,6 +1,7 @@
 // What the compact model adds to the encodings: chains share one symbol table, every step
 // interning its fresh names into the table of its input and choosing them against its own
-// alphabet only; and an output too large to hold is refused before it is built.
+// alphabet only; each encoding's size function gives the size of what it builds; and an
+// output too large to hold is refused before it is built.
 #include <gtest/gtest.h>
 
 #include "encodings_support.h"
@@ -9,6 +10,7 @@
 #include "zarvo/encodings/shift.h"
 #include "zarvo/encodings/split.h"
 #include "zarvo/encodings/srs2cyc.h"
+#include "zarvo/encodings/uncalled.h"
 
 namespace {
 
@@ -47,12 +49,12 @@ TEST(EncodingChains, TheSecondStepAvoidsTheNamesOfTheFirst) {
 
 TEST(EncodingChains, ANameLeftInTheTableButNotInTheAlphabetIsFree) {
     // shift3 of the empty system interns the marker E but writes no rule with it.
-    const auto shifted = zarvo::encoding::shift3(srs(""));
+    const auto shifted = zarvo::encodings::shift3(srs(""));
     ASSERT_EQ(ruleLines(shifted), "B -> W V\nM -> \nW V -> R L\nR D -> B\n");
     const zarvo::types::SymbolId e = shifted.table().find("E");
     ASSERT_NE(e, zarvo::types::kNoSymbol);
 
-    const auto out = zarvo::encoding::srs2cyc(shifted);
+    const auto out = zarvo::encodings::srs2cyc(shifted);
     EXPECT_EQ(out.sharedTable(), shifted.sharedTable());
     EXPECT_EQ(ruleLines(out),
               "AR E -> AL E\n"
@@ -77,6 +79,66 @@ TEST(EncodingChains, ANameLeftInTheTableButNotInTheAlphabetIsFree) {
     EXPECT_EQ(out.lhs(0)[1], e);  // the marker E is the table's entry, not a second one
 }
 
+using Transformation = zarvo::types::StringRewriteSystem (*)(const zarvo::types::StringRewriteSystem&);
+using SizeOf = zarvo::encodings::tools::Size (*)(const zarvo::types::StringRewriteSystem&);
+
+struct Sized {
+    const char* name;
+    Transformation encode;
+    SizeOf size;
+};
+
+// Every encoding with its size function, the uncalled variants included.
+constexpr Sized kSized[] = {
+    {"split", zarvo::encodings::split, zarvo::encodings::splitSize},
+    {"split2", zarvo::encodings::split2, zarvo::encodings::splitSize},
+    {"splitL", zarvo::encodings::splitL, zarvo::encodings::splitSize},
+    {"shift3", zarvo::encodings::shift3, zarvo::encodings::shift3Size},
+    {"rotate2", zarvo::encodings::rotate2, zarvo::encodings::rotate2Size},
+    {"srs2cyc", zarvo::encodings::srs2cyc, zarvo::encodings::srs2cycSize},
+    {"shift", zarvo::encodings::shift, zarvo::encodings::shiftSize},
+    {"shift2", zarvo::encodings::shift2, zarvo::encodings::shift2Size},
+    {"rotate", zarvo::encodings::rotate, zarvo::encodings::rotateSize},
+};
+
+TEST(EncodingSizes, EachSizeFunctionGivesTheSizeOfWhatItsEncodingBuilds) {
+    // Also where no assertion runs: the generated systems have empty sides, repeated
+    // symbols and left sides of every length up to five; the empty system has none.
+    std::vector<zarvo::types::RuleList> systems = {{}};
+    for (unsigned seed = 1; seed <= 5; ++seed) systems.push_back(zarvo::testing::generated(seed, 20, 6, 5));
+    for (const Sized& e : kSized) {
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            SCOPED_TRACE(std::string(e.name) + " on system " + std::to_string(i));
+            const auto in = srs(systems[i]);
+            const auto out = e.encode(in);
+            const zarvo::encodings::tools::Size size = e.size(in);
+            EXPECT_EQ(out.size(), size.rules.value());
+            EXPECT_EQ(out.ids().size(), size.symbols.value());
+        }
+    }
+}
+
+TEST(EncodingSizes, TheFiguresOfTheGuidesExample) {
+    // Three rules with left sides of three, two and one symbols, worked out by hand in
+    // docs/encodings.md.
+    const auto in = srs("a b c -> c b a\nb c -> a\nc ->\n");
+    struct Row {
+        SizeOf size;
+        std::size_t rules, symbols;
+    };
+    const Row rows[] = {
+        {zarvo::encodings::splitSize, 22, 97},
+        {zarvo::encodings::shift3Size, 28, 116},
+        {zarvo::encodings::rotate2Size, 41, 206},
+        {zarvo::encodings::srs2cycSize, 10, 44},
+    };
+    for (const Row& row : rows) {
+        const zarvo::encodings::tools::Size size = row.size(in);
+        EXPECT_EQ(size.rules.value(), row.rules);
+        EXPECT_EQ(size.symbols.value(), row.symbols);
+    }
+}
+
 TEST(EncodingOutputs, TooLargeToHoldIsAFatalErrorBeforeAnythingIsBuilt) {
     // One rule whose left side holds n = 2^17 distinct symbols: rotate2 and shift3 would
     // write about k^2 = 1.7e10 rules, split m times |V| with m = n - 1 cuts.
@@ -84,22 +146,12 @@ TEST(EncodingOutputs, TooLargeToHoldIsAFatalErrorBeforeAnythingIsBuilt) {
     zarvo::types::Rule wide;
     for (std::size_t i = 0; i < n; ++i) wide.lhs.push_back("s" + std::to_string(i));
     const auto in = srs(zarvo::types::RuleList{wide});
-    struct Row {
-        const char* name;
-        zarvo::types::StringRewriteSystem (*encode)(const zarvo::types::StringRewriteSystem&);
-        std::size_t rules;
-    };
-    const Row rows[] = {
-        {"rotate2", zarvo::encoding::rotate2, n * n + 8 * n + 5 + 1},
-        {"shift3", zarvo::encoding::shift3, (n + 2) * (n + 2) + 1},
-        {"split", zarvo::encoding::split, 2 * (n - 1) + (n - 1) * n + n + 1 + 1},
-    };
-    for (const Row& row : rows) {
+    const Sized rows[] = {kSized[4], kSized[3], kSized[0]};  // rotate2, shift3, split
+    for (const Sized& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(fatalMessage([&] {
-                      row.encode(in);
-                  }).rfind("not enough memory for a system of " + std::to_string(row.rules) + " rules and ", 0),
-                  0u);
+        const std::string size = std::to_string(row.size(in).rules.value()) + " rules and " +
+                                 std::to_string(row.size(in).symbols.value()) + " symbols";
+        EXPECT_EQ(fatalMessage([&] { row.encode(in); }).rfind("not enough memory for a system of " + size, 0), 0u);
     }
 }
 

@@ -2,10 +2,11 @@
 
 #include "encodings_support.h"
 #include "zarvo/encodings/rotate.h"
+#include "zarvo/encodings/uncalled.h"
 
 namespace {
 
-using namespace zarvo::encoding;
+using namespace zarvo::encodings;
 using zarvo::testing::fatalMessage;
 using zarvo::testing::ruleLines;
 using zarvo::testing::rules;
@@ -78,15 +79,6 @@ TEST(Rotate2, NamesInUseLengthenCopiesAndMarkers) {
 TEST(Rotate2, AnEmptySymbolIsAnInternalError) {
     zarvo::types::RuleList system = {{{"a"}, {"", "b"}}};
     EXPECT_EQ(fatalMessage([&] { rotate2(srs(system)); }), "<internal error>: get called with []");
-}
-
-TEST(Rotate2, RuleCountIsKSquaredPlusEightKPlusFivePlusS) {
-    for (unsigned seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        auto system = zarvo::testing::generated(seed, 15, 8, 4);
-        std::size_t k = zarvo::types::alphabet(system).size();
-        EXPECT_EQ(rotate2(srs(system)).size(), k * k + 8 * k + 5 + system.size());
-    }
 }
 
 TEST(Rotate, TheVariantWithoutCopyLevels) {

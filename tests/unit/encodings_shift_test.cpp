@@ -3,10 +3,11 @@
 #include "encodings_support.h"
 #include "zarvo/encodings/levels.h"
 #include "zarvo/encodings/shift.h"
+#include "zarvo/encodings/uncalled.h"
 
 namespace {
 
-using namespace zarvo::encoding;
+using namespace zarvo::encodings;
 using zarvo::testing::fatalMessage;
 using zarvo::testing::ruleLines;
 using zarvo::testing::rules;
@@ -110,15 +111,6 @@ TEST(Shift3, NamesInUseLengthenCopiesAndMarkers) {
 TEST(Shift3, AnEmptySymbolIsAnInternalError) {
     zarvo::types::RuleList system = {{{"a"}, {"", "a"}}};
     EXPECT_EQ(fatalMessage([&] { shift3(srs(system)); }), "<internal error>: get called with []");
-}
-
-TEST(Shift3, RuleCountIsKPlusTwoSquaredPlusS) {
-    for (unsigned seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        auto system = zarvo::testing::generated(seed, 15, 8, 4);
-        std::size_t k = zarvo::types::alphabet(system).size();
-        EXPECT_EQ(shift3(srs(system)).size(), (k + 2) * (k + 2) + system.size());
-    }
 }
 
 TEST(CopyLevels, UnknownLevelsAndNamesAreInternalErrors) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-using zarvo::encoding::srs2cyc;
+using zarvo::encodings::srs2cyc;
 using zarvo::testing::fatalMessage;
 using zarvo::testing::ruleLines;
 using zarvo::testing::srs;
@@ -59,15 +59,6 @@ TEST(Srs2cyc, RulesApplyInFrontOfTheMarkerL) {
 TEST(Srs2cyc, AnEmptySymbolFailsWithFreshWithEmpty) {
     zarvo::types::RuleList system = {{{"a", "b"}, {"b"}}, {{"c"}, {""}}};
     EXPECT_EQ(fatalMessage([&] { srs2cyc(srs(system)); }), "fresh with []");
-}
-
-TEST(Srs2cyc, RuleCountIsOnePlusTwoVPlusS) {
-    for (unsigned seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        auto system = zarvo::testing::generated(seed, 30, 12, 4);
-        std::size_t v = zarvo::types::alphabet(system).size();
-        EXPECT_EQ(srs2cyc(srs(system)).size(), 1 + 2 * v + system.size());
-    }
 }
 
 }  // namespace

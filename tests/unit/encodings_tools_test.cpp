@@ -4,13 +4,14 @@
 
 #include "encodings_support.h"
 #include "zarvo/encodings/tools.h"
+#include "zarvo/encodings/uncalled.h"
 
 namespace {
 
-using zarvo::encoding::tools::fresh;
-using zarvo::encoding::tools::freshI;
-using zarvo::encoding::tools::Lookup;
-using zarvo::encoding::tools::NameMap;
+using zarvo::encodings::tools::fresh;
+using zarvo::encodings::tools::freshI;
+using zarvo::encodings::tools::Lookup;
+using zarvo::encodings::tools::NameMap;
 using Names = std::vector<std::string>;
 
 struct FreshCase {
@@ -106,21 +107,21 @@ TEST(Lookup, FindsTheFirstPairThatIsTheLastWantedOccurrence) {
 
 TEST(OwnEntry, TakesTheEntryOfItsPositionOrFails) {
     NameMap map = fresh({"R"}, {"R", "E", "L", "R"});
-    EXPECT_EQ(zarvo::encoding::tools::ownEntry(map, 0, "R", "x"), "AR");
-    EXPECT_EQ(zarvo::encoding::tools::ownEntry(map, 3, "R", "x"), "AAR");
-    zarvo::encoding::tools::FreshNames names({"R"}, {"R", "E", "L", "R"}, "x");
+    EXPECT_EQ(zarvo::encodings::tools::ownEntry(map, 0, "R", "x"), "AR");
+    EXPECT_EQ(zarvo::encodings::tools::ownEntry(map, 3, "R", "x"), "AAR");
+    zarvo::encodings::tools::FreshNames names({"R"}, {"R", "E", "L", "R"}, "x");
     EXPECT_EQ(names[0] + " " + names[1] + " " + names[2] + " " + names[3], "AR E L AAR");
-    using zarvo::encoding::tools::kNotFound;
-    using zarvo::encoding::tools::kNotFoundSplit;
-    EXPECT_EQ(zarvo::testing::fatalMessage([&] { zarvo::encoding::tools::ownEntry(map, 1, "Q\"\\", kNotFound); }),
+    using zarvo::encodings::tools::kNotFound;
+    using zarvo::encodings::tools::kNotFoundSplit;
+    EXPECT_EQ(zarvo::testing::fatalMessage([&] { zarvo::encodings::tools::ownEntry(map, 1, "Q\"\\", kNotFound); }),
               "<internal error>: did not find fresh symbol for: \"Q\\\"\\\\\"");
-    EXPECT_EQ(zarvo::testing::fatalMessage([&] { zarvo::encoding::tools::ownEntry(map, 4, "R", kNotFoundSplit); }),
+    EXPECT_EQ(zarvo::testing::fatalMessage([&] { zarvo::encodings::tools::ownEntry(map, 4, "R", kNotFoundSplit); }),
               "<internal error>: did not find fresh symbol for\"R\"");
 }
 
 TEST(Fst5, GivesTheFirstComponent) {
     std::tuple<std::string, int, char, double, bool> t{"first", 2, '3', 4.0, true};
-    EXPECT_EQ(zarvo::encoding::tools::fst5(t), "first");
+    EXPECT_EQ(zarvo::encodings::tools::fst5(t), "first");
 }
 
 TEST(Alphabet, FirstOccurrencesLeftSideFirst) {

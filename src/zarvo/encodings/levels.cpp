@@ -4,7 +4,7 @@
 
 #include "zarvo/fatal.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 namespace {
 
@@ -89,4 +89,4 @@ types::SymbolId CopyLevels::get(long level, std::string_view s) const {
     return given(index(level), s, table_.find(s));
 }
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

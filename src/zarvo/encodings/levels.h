@@ -12,7 +12,7 @@
 #include "zarvo/encodings/tools.h"
 #include "zarvo/types.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 class CopyLevels {
 public:
@@ -46,4 +46,4 @@ private:
     std::string source_;
 };
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

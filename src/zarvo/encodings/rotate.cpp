@@ -8,7 +8,7 @@
 #include "zarvo/encodings/levels.h"
 #include "zarvo/encodings/tools.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 using types::StringRewriteSystem;
 using types::SymbolId;
@@ -16,11 +16,25 @@ using tools::Count;
 
 namespace {
 
-// The eleven markers of rotate2; rotate uses the first ten.
+// The eleven markers of rotate2.
 constexpr std::string_view kMarkers[] = {"begin",    "end",     "rewrite", "cut",    "guess",  "rotate",
                                          "moveleft", "goright", "wait",    "finish", "finish2"};
 
 }  // namespace
+
+tools::Size rotate2Size(const StringRewriteSystem& srs) {
+    const std::size_t k = types::alphabet_size(srs);
+    tools::Size size;
+    size.rules = Count(k) * k  // bC moveleft aB -> moveleft aB bA, for each pair of symbols
+                 + Count(8) * k  // eight rules for each symbol (begin a, guess a twice, cut moveleft aB, ...)
+                 + 5  // the rules of begin end, guess end, goright wait end, cut finish, rotate finish2
+                 + srs.size();  // rewrite l -> begin r, for each input rule
+    size.symbols = Count(6) * k * k  // the rules of the pairs: 3 + 3
+                   + Count(39) * k  // the eight rules of a symbol, in the order written: 6 + 4 + 5 + 6 + 4 + 6 + 4 + 4
+                   + 19  // those five rules, in that order: 4 + 4 + 5 + 3 + 3
+                   + srs.ids().size() + Count(2) * srs.size();  // rewrite l -> begin r: the input rules, two markers
+    return size;
+}
 
 template <class Sink>
 void rotate2Into(const StringRewriteSystem& srs, Sink& out) {
@@ -30,9 +44,8 @@ void rotate2Into(const StringRewriteSystem& srs, Sink& out) {
     // name is chosen: neither depends on the names, and an alphabet too large for the
     // output to be held would cost its copy levels for nothing.
     CopyLevels::requireNonEmpty(srs.table(), V);
-    const Count rules = Count(k) * k + Count(8) * k + 5 + srs.size();
-    const Count symbols = Count(6) * k * k + Count(39) * k + 19 + srs.ids().size() + Count(2) * srs.size();
-    tools::reserve(out, rules, symbols);
+    const tools::Size size = rotate2Size(srs);
+    tools::reserve(out, size);
 
     const CopyLevels levels(srs.table(), V, "ABCD", kMarkers, 'E', "ZARVO/Encoding/Rotate");
     auto marker = [&](std::string_view name) { return levels.get(0, name); };
@@ -67,7 +80,7 @@ void rotate2Into(const StringRewriteSystem& srs, Sink& out) {
     for (std::size_t j = 0; j < k; ++j) out.addRule({aD[j], finish2}, {finish2, a[j]});
     out.addRule({rotate, finish2}, {rewrite});
     tools::markedRules(out, srs, rewrite, begin);
-    assert(tools::holds(out, rules, symbols));
+    assert(tools::holds(out, size));
 }
 
 #define ZARVO_INSTANTIATE(Sink) template void rotate2Into(const StringRewriteSystem&, Sink&);
@@ -78,36 +91,4 @@ StringRewriteSystem rotate2(const StringRewriteSystem& srs) {
     return tools::built(srs, rotate2Into<StringRewriteSystem>);
 }
 
-StringRewriteSystem rotate(const StringRewriteSystem& srs) {
-    const std::vector<SymbolId> V = types::alphabet(srs);
-    const std::size_t k = V.size();
-    const Count rules = Count(k) * k + Count(7) * k + 5 + srs.size();
-    const Count symbols = Count(6) * k * k + Count(35) * k + 19 + srs.ids().size() + Count(2) * srs.size();
-    StringRewriteSystem out = tools::reservedFor(srs, rules, symbols);
-
-    tools::FreshIds names('A', srs.table(), V);
-    SymbolId m[10];
-    for (std::size_t i = 0; i < 10; ++i) m[i] = names.give(kMarkers[i]);  // no finish2
-    const SymbolId begin = m[0], end = m[1], rewrite = m[2], cut = m[3], guess = m[4];
-    const SymbolId rotate = m[5], moveleft = m[6], goright = m[7], wait = m[8], finish = m[9];
-
-    out.addRule({begin, end}, {rewrite, end});
-    for (SymbolId a : V) out.addRule({begin, a}, {rotate, cut, a, guess});
-    for (SymbolId a : V) out.addRule({guess, a}, {a, guess});
-    for (SymbolId a : V) out.addRule({guess, a}, {moveleft, a, wait});
-    out.addRule({guess, end}, {finish, end});
-    for (SymbolId a : V)
-        for (SymbolId b : V) out.addRule({b, moveleft, a}, {moveleft, a, b});
-    for (SymbolId a : V) out.addRule({cut, moveleft, a}, {a, cut, goright});
-    for (SymbolId a : V) out.addRule({goright, a}, {a, goright});
-    for (SymbolId a : V) out.addRule({goright, wait, a}, {moveleft, a, wait});
-    out.addRule({goright, wait, end}, {finish, end});
-    for (SymbolId a : V) out.addRule({a, finish}, {finish, a});
-    out.addRule({cut, finish}, {finish});
-    out.addRule({rotate, finish}, {rewrite});
-    tools::markedRules(out, srs, rewrite, begin);
-    assert(tools::holds(out, rules, symbols));
-    return out;
-}
-
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "zarvo/encodings/tools.h"
+#include "zarvo/encodings/uncalled.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 using types::StringRewriteSystem;
 using types::SymbolId;
@@ -21,20 +22,12 @@ void splitWith(const StringRewriteSystem& srs, Variant variant, Sink& out) {
     const std::vector<SymbolId> V = types::alphabet(srs);
     const bool copies = variant == Variant::SPLIT;
 
-    // Every cut of a left side of n symbols writes the n symbols of that side, its right
-    // side and seven symbols of its own over its two rules.
-    std::size_t m = 0;
-    Count cutSymbols;
-    for (std::size_t i = 0; i < srs.size(); ++i) {
-        const std::size_t n = srs.lhs(i).size();
-        if (n < 2) continue;
-        m += n - 1;
-        cutSymbols += Count(n - 1) * (Count(n) + srs.rhs(i).size() + 7);
-    }
     const std::size_t v = V.size();
-    const Count rules = Count(2) * m + Count(m) * v + v + 1 + srs.size();
-    const Count symbols = cutSymbols + Count(4) * m * v + Count(4) * v + 3 + srs.ids().size();
-    tools::reserve(out, rules, symbols);
+    std::size_t m = 0;  // the cuts: one marker Right1, ..., Rightm each
+    for (std::size_t i = 0; i < srs.size(); ++i)
+        if (srs.lhs(i).size() > 1) m += srs.lhs(i).size() - 1;
+    const tools::Size size = splitSize(srs);
+    tools::reserve(out, size);
 
     // The markers and copies each come from their own entry: an input symbol spelled like a
     // marker stands twice in the wanted list and so gets a name apart from the marker.
@@ -85,10 +78,36 @@ void splitWith(const StringRewriteSystem& srs, Variant variant, Sink& out) {
     for (std::size_t j = 0; j < v; ++j) out.addRule({copy[j], Lf}, {Lf, V[j]});
     out.addRule({W, Lf}, {B});
     out.append(srs);
-    assert(tools::holds(out, rules, symbols));
+    assert(tools::holds(out, size));
 }
 
 }  // namespace
+
+tools::Size splitSize(const StringRewriteSystem& srs) {
+    std::size_t m = 0;  // the cuts: a left side of n > 1 symbols is cut in n - 1 places
+    // Each cut u v of l -> r writes Begin v -> Wait Rightk and Rightk u End -> Left r End:
+    // (1 + |v|) + 2 + (1 + |u| + 1) + (1 + |r| + 1) = |l| + |r| + 7 symbols.
+    Count cutSymbols;
+    for (std::size_t i = 0; i < srs.size(); ++i) {
+        const std::size_t n = srs.lhs(i).size();
+        if (n < 2) continue;
+        m += n - 1;
+        cutSymbols += Count(n - 1) * (Count(n) + srs.rhs(i).size() + 7);
+    }
+    const std::size_t v = types::alphabet_size(srs);
+    tools::Size size;
+    size.rules = Count(2) * m  // the two rules of each cut
+                 + Count(m) * v  // Rightk a -> a' Rightk, for each cut and symbol
+                 + v  // a' Left -> Left a, for each symbol
+                 + 1  // Wait Left -> Begin
+                 + srs.size();  // the input rules, unchanged
+    size.symbols = cutSymbols  // the rules of the cuts (above)
+                   + Count(4) * m * v  // Rightk a -> a' Rightk: 2 + 2 each
+                   + Count(4) * v  // a' Left -> Left a: 2 + 2 each
+                   + 3  // Wait Left -> Begin: 2 + 1
+                   + srs.ids().size();  // the input rules, unchanged
+    return size;
+}
 
 template <class Sink>
 void splitInto(const StringRewriteSystem& srs, Sink& out) {
@@ -109,9 +128,11 @@ StringRewriteSystem split(const StringRewriteSystem& srs) { return tools::built(
 StringRewriteSystem split2(const StringRewriteSystem& srs) {
     return tools::built(srs, split2Into<StringRewriteSystem>);
 }
+// ---- uncalled (declared in uncalled.h): the third way of split's engine ----------------
+
 StringRewriteSystem splitL(const StringRewriteSystem& srs) {
     return tools::built(
         srs, [](const StringRewriteSystem& in, StringRewriteSystem& out) { splitWith(in, Variant::SPLITL, out); });
 }
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

@@ -6,7 +6,7 @@
 #include "zarvo/encodings/tools.h"
 #include "zarvo/fatal.h"
 
-namespace zarvo::encoding {
+namespace zarvo::encodings {
 
 using types::StringRewriteSystem;
 using types::SymbolId;
@@ -15,6 +15,18 @@ using tools::Count;
 void srs2cycRefuses(const StringRewriteSystem& srs) {
     for (SymbolId a : types::alphabet(srs))
         if (srs.name(a).empty()) throw Fatal("fresh with []");
+}
+
+tools::Size srs2cycSize(const StringRewriteSystem& srs) {
+    const std::size_t k = types::alphabet_size(srs);
+    tools::Size size;
+    size.rules = Count(1)  // R E -> L E
+                 + Count(2) * k  // a L -> L a', R a' -> a R, for each symbol
+                 + srs.size();  // l L -> r R, for each input rule
+    size.symbols = Count(4)  // R E -> L E
+                   + Count(8) * k  // a L -> L a', R a' -> a R: 2 + 2 each
+                   + srs.ids().size() + Count(2) * srs.size();  // l L -> r R: the input rules, two markers each
+    return size;
 }
 
 template <class Sink>
@@ -27,9 +39,8 @@ void srs2cycInto(const StringRewriteSystem& srs, Sink& out) {
     for (SymbolId a : V)
         if (srs.name(a).empty()) throw Fatal("fresh with []");
 
-    const Count rules = Count(1) + Count(2) * k + srs.size();
-    const Count symbols = Count(4) + Count(8) * k + srs.ids().size() + Count(2) * srs.size();
-    tools::reserve(out, rules, symbols);
+    const tools::Size size = srs2cycSize(srs);
+    tools::reserve(out, size);
 
     // An input symbol spelled "R", "E" or "L" stands twice in the wanted list; marker and
     // copy each take their own entry, so they get different names.
@@ -49,7 +60,7 @@ void srs2cycInto(const StringRewriteSystem& srs, Sink& out) {
         out.push(R);
         out.endSide();
     }
-    assert(tools::holds(out, rules, symbols));
+    assert(tools::holds(out, size));
 }
 
 #define ZARVO_INSTANTIATE(Sink) template void srs2cycInto(const StringRewriteSystem&, Sink&);
@@ -60,4 +71,4 @@ StringRewriteSystem srs2cyc(const StringRewriteSystem& srs) {
     return tools::built(srs, srs2cycInto<StringRewriteSystem>);
 }
 
-}  // namespace zarvo::encoding
+}  // namespace zarvo::encodings

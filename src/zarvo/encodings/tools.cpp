@@ -1,8 +1,8 @@
 #include "zarvo/encodings/tools.h"
 
-#include "zarvo/fatal.h"
+#include <algorithm>
 
-namespace zarvo::encoding::tools {
+namespace zarvo::encodings::tools {
 
 // ---- the chooser -----------------------------------------------------------------------
 // Linear time instead of testing w, cw, ccw, ... one by one against lists.
@@ -11,10 +11,10 @@ namespace zarvo::encoding::tools {
 //  - A name is c^d r with r not beginning with c (r may be empty); its candidates are the
 //    names c^e r with e >= d, so every name lives on the chain of its root r at depth d.
 //  - A depth of a chain is blocked when its name is used or already given; blocked depths
-//    are exactly the keys of the skip table.
-//  - skip(r, d) is a depth above d, and every depth from d up to (not including) it is
-//    blocked. Following skip from a depth therefore ends at the first free depth at or above
-//    it, and path compression keeps later searches short.
+//    are exactly the keys (root, depth) of the slots.
+//  - The `next` of a slot (r, d) is a depth above d, and every depth from d up to (not
+//    including) it is blocked. Following `next` from a depth therefore ends at the first free
+//    depth at or above it, and path compression keeps later searches short.
 
 namespace {
 
@@ -85,24 +85,6 @@ void Chooser::give(std::string_view wanted, std::string& given) {
     given += wanted.substr(depth);
 }
 
-// ---- name maps of texts ----------------------------------------------------------------
-
-NameMap fresh(const std::vector<std::string>& used, const std::vector<std::string>& wanted) {
-    return freshI('A', used, wanted);
-}
-
-NameMap freshI(char prefix, const std::vector<std::string>& used, const std::vector<std::string>& wanted) {
-    Chooser chooser(prefix);
-    for (const std::string& u : used) chooser.block(u);
-    NameMap map(wanted.size());
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        auto& pair = map[wanted.size() - 1 - i];  // the last wanted name comes first
-        pair.first = wanted[i];
-        chooser.give(wanted[i], pair.second);
-    }
-    return map;
-}
-
 // ---- names as ids of a table -----------------------------------------------------------
 
 FreshIds::FreshIds(char prefix, types::SymbolTable& table, std::span<const types::SymbolId> used)
@@ -116,30 +98,12 @@ types::SymbolId FreshIds::give(std::string_view wanted) {
     return table_.intern(given_);
 }
 
-// ---- lookups ---------------------------------------------------------------------------
+// ---- the sizes of systems ---------------------------------------------------------------
 
-Lookup::Lookup(const NameMap& map) {
-    given_.reserve(map.size());
-    for (const auto& [wanted, given] : map) given_.emplace(wanted, &given);  // first pair wins
-}
-
-const std::string* Lookup::find(std::string_view wanted) const {
-    auto it = given_.find(wanted);
-    return it == given_.end() ? nullptr : it->second;
-}
-
-const std::string& ownEntry(const NameMap& map, std::size_t i, const std::string& wanted, std::string_view notFound) {
-    if (i < map.size() && map[map.size() - 1 - i].first == wanted) return map[map.size() - 1 - i].second;
-    throw Fatal(std::string(notFound) + quoted(wanted));
-}
-
-FreshNames::FreshNames(const std::vector<std::string>& used, std::vector<std::string> wanted, std::string_view notFound)
-    : wanted_(std::move(wanted)), map_(fresh(used, wanted_)), notFound_(notFound) {}
-
-types::StringRewriteSystem reservedFor(const types::StringRewriteSystem& srs, Count rules, Count symbols) {
-    types::StringRewriteSystem out(srs.sharedTable());
-    out.reserve(rules.value(), symbols.value());
-    return out;
+std::size_t longestLeftSide(const types::StringRewriteSystem& srs) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < srs.size(); ++i) n = std::max(n, srs.lhs(i).size());
+    return n;
 }
 
 std::string quoted(std::string_view name) {
@@ -152,4 +116,4 @@ std::string quoted(std::string_view name) {
     return out;
 }
 
-}  // namespace zarvo::encoding::tools
+}  // namespace zarvo::encodings::tools

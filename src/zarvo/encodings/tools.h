@@ -8,7 +8,10 @@
 //
 // The encodings themselves choose through FreshIds, which gives the same names one wanted
 // name at a time and interns them into the system's symbol table; the name maps of texts
-// are the same rule for tests and callers that hold texts.
+// (fresh and freshI, in uncalled.h) are the same rule for callers that hold texts.
+//
+// Beside the names, what every encoding shares: the count of its result's size, the
+// reservation and check of that size, and the ways of writing rules into a sink.
 #pragma once
 
 #include <cstddef>
@@ -18,29 +21,14 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "zarvo/types.h"
 
-namespace zarvo::encoding::tools {
+namespace zarvo::encodings::tools {
 
 using NameMap = std::vector<std::pair<std::string, std::string>>;
-
-/// freshI with the prefix 'A'.
-NameMap fresh(const std::vector<std::string>& used, const std::vector<std::string>& wanted);
-
-/// The name map of the wanted names against the used names (only membership of used
-/// counts); a repeated wanted name gets a new name each time. Never fails.
-NameMap freshI(char prefix, const std::vector<std::string>& used, const std::vector<std::string>& wanted);
-
-/// The first component of a five-tuple.
-template <class A, class B, class C, class D, class E>
-const A& fst5(const std::tuple<A, B, C, D, E>& t) {
-    return std::get<0>(t);
-}
 
 /// The rule of fresh and freshI, one name at a time: block the used names, then ask for the
 /// wanted names in order. It keeps its own copies of the texts it has seen.
@@ -56,8 +44,8 @@ public:
 
 private:
     // A name is c^d r with r not beginning with c; its candidates c^e r (e >= d) form the
-    // chain of the root r. skip_ maps a blocked (root, depth) to a depth above it such that
-    // every depth in between is blocked as well.
+    // chain of the root r. slots_ maps a blocked (root, depth) to a depth above it, its
+    // `next`, such that every depth in between is blocked as well.
     struct Slot {
         std::uint64_t root;  // kFree marks an empty slot
         std::uint64_t depth;
@@ -98,39 +86,6 @@ private:
     std::string given_;
 };
 
-/// The lookup of a name map by wanted name: the given name of the first pair in list order
-/// (so the last occurrence in the wanted list), built once into a hash map.
-class Lookup {
-public:
-    /// The map must outlive the lookup: the lookup refers to its texts.
-    explicit Lookup(const NameMap& map);
-    /// The given name, or nullptr when no pair has that wanted name.
-    const std::string* find(std::string_view wanted) const;
-
-private:
-    std::unordered_map<std::string_view, const std::string*> given_;
-};
-
-/// The given name of the entry made for wanted[i] of a map of n wanted names, which the map
-/// lists at position n-1-i. Fatal "<notFound>" followed by the quoted wanted name when the
-/// map holds no entry for that wanted name there (a name map from fresh always does).
-const std::string& ownEntry(const NameMap& map, std::size_t i, const std::string& wanted, std::string_view notFound);
-
-/// The names fresh gives to a wanted list, taken by position from their own entries, so a
-/// wanted name that stands twice gets two different names.
-class FreshNames {
-public:
-    /// fresh(used, wanted); `notFound` leads the message of a lost name (see ownEntry).
-    FreshNames(const std::vector<std::string>& used, std::vector<std::string> wanted, std::string_view notFound);
-    /// The given name of wanted[i], for i below the length of the wanted list.
-    const std::string& operator[](std::size_t i) const { return ownEntry(map_, i, wanted_[i], notFound_); }
-
-private:
-    std::vector<std::string> wanted_;
-    NameMap map_;
-    std::string_view notFound_;
-};
-
 /// A number of rules or symbols of an encoding's output, computed before the output is
 /// built. It saturates instead of wrapping: an output too large to count is too large to
 /// hold, and StringRewriteSystem::reserve refuses it.
@@ -152,32 +107,46 @@ private:
     std::size_t n_;
 };
 
-/// An empty system over the table of `srs` with room for `rules` rules of `symbols` symbols
-/// in all: the computed size of an encoding's output, reserved before anything is filled, so
-/// an output that cannot be held ends with the model's fatal error at once.
-types::StringRewriteSystem reservedFor(const types::StringRewriteSystem& srs, Count rules, Count symbols);
-/// Room in the sink for `rules` more rules of `symbols` symbols (see reservedFor): the
-/// system's reservation, nothing for a sink that holds no rules.
+/// The size of an encoding's result, rules and symbols, computed from its input before
+/// anything is built: each encoding's `...Size` function, the one statement of its formula.
+struct Size {
+    Count rules;
+    Count symbols;
+};
+
+/// Room in the sink for `size` more rules and symbols (see Size): the system's reservation, so
+/// an output that cannot be held ends with the model's fatal error at once; nothing for a
+/// sink that holds no rules.
 template <class Sink>
-void reserve(Sink& out, Count rules, Count symbols) {
-    out.reserve(rules.value(), symbols.value());
+void reserve(Sink& out, Size size) {
+    out.reserve(size.rules.value(), size.symbols.value());
 }
-/// Whether the output came out at exactly its computed size (checked in debug builds); a
-/// text sink keeps no count.
-inline bool holds(const types::StringRewriteSystem& out, Count rules, Count symbols) {
-    return out.size() == rules.value() && out.ids().size() == symbols.value();
+/// Whether the output came out at exactly its computed size (checked where assertions are
+/// on, as in the sanitizer build); a text sink keeps no count.
+inline bool holds(const types::StringRewriteSystem& out, Size size) {
+    return out.size() == size.rules.value() && out.ids().size() == size.symbols.value();
 }
-inline bool holds(const types::FigureCounter& out, Count rules, Count symbols) {
-    return out.size() == rules.value() && out.symbols() == symbols.value();
+inline bool holds(const types::FigureCounter& out, Size size) {
+    return out.size() == size.rules.value() && out.symbols() == size.symbols.value();
 }
-inline bool holds(const types::SrsTextSink&, Count, Count) { return true; }
-inline bool holds(const types::TrsTextSink&, Count, Count) { return true; }
+inline bool holds(const types::SrsTextSink&, Size) { return true; }
+inline bool holds(const types::TrsTextSink&, Size) { return true; }
 
 /// Appends the symbols to the side of `out` being built.
 template <class Sink>
 void pushAll(Sink& out, std::span<const types::SymbolId> symbols) {
     out.pushAll(symbols);
 }
+
+/// Appends the symbol `count` times to the side of `out` being built.
+template <class Sink>
+void pushRepeated(Sink& out, types::SymbolId s, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) out.push(s);
+}
+
+/// The length of the longest left side, 0 when there is none: the empty system is a valid
+/// input, and taking n = 0 gives it a result instead of failing on the maximum of nothing.
+std::size_t longestLeftSide(const types::StringRewriteSystem& srs);
 
 /// Appends every rule l -> r of srs, in input order, as front l -> back r.
 template <class Sink>
@@ -211,9 +180,7 @@ types::StringRewriteSystem built(const types::StringRewriteSystem& srs, Encode e
 /// The name between double quotes, with '"' and '\' escaped by a backslash.
 std::string quoted(std::string_view name);
 
-/// The lead of the lost-name message of the split encodings (no colon follows).
-inline constexpr std::string_view kNotFoundSplit = "<internal error>: did not find fresh symbol for";
 /// The lead of the lost-name message of the other encodings.
 inline constexpr std::string_view kNotFound = "<internal error>: did not find fresh symbol for: ";
 
-}  // namespace zarvo::encoding::tools
+}  // namespace zarvo::encodings::tools
