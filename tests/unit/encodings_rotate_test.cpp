@@ -120,4 +120,13 @@ TEST(Rotate, TheVariantWithoutCopyLevels) {
               "rewrite begin finish -> AAbegin Abegin a\n");
 }
 
+TEST(Rotate2, RuleCountIsKSquaredPlusEightKPlusFivePlusS) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        auto system = zarvo::testing::generated(seed, 15, 8, 4);
+        std::size_t k = zarvo::types::alphabet(system).size();
+        EXPECT_EQ(rotate2(srs(system)).size(), k * k + 8 * k + 5 + system.size());
+    }
+}
+
 }  // namespace

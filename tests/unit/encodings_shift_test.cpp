@@ -181,4 +181,13 @@ TEST(ShiftVariants, EmptySystemsAndNamesInUse) {
     EXPECT_EQ(ruleLines({rules(shift(srs(" -> a"))).front(), rules(shift2(srs(" -> a")))[1]}), " -> a\nB a -> W L a\n");
 }
 
+TEST(Shift3, RuleCountIsKPlusTwoSquaredPlusS) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        auto system = zarvo::testing::generated(seed, 15, 8, 4);
+        std::size_t k = zarvo::types::alphabet(system).size();
+        EXPECT_EQ(shift3(srs(system)).size(), (k + 2) * (k + 2) + system.size());
+    }
+}
+
 }  // namespace

@@ -154,4 +154,18 @@ TEST(Split, AnEmptySymbolIsCopiedLikeAnyOther) {
               " A -> \n");
 }
 
+TEST(Split, RuleCountIsTwoMPlusMTimesVPlusVPlusOnePlusS) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        auto system = zarvo::testing::generated(seed, 20, 6, 5);
+        std::size_t m = 0;
+        for (const auto& r : system) m += r.lhs.size() > 1 ? r.lhs.size() - 1 : 0;
+        std::size_t v = zarvo::types::alphabet(system).size();
+        std::size_t expected = 2 * m + m * v + v + 1 + system.size();
+        EXPECT_EQ(split(srs(system)).size(), expected);
+        EXPECT_EQ(split2(srs(system)).size(), expected);
+        EXPECT_EQ(splitL(srs(system)).size(), expected);
+    }
+}
+
 }  // namespace

@@ -61,4 +61,13 @@ TEST(Srs2cyc, AnEmptySymbolFailsWithFreshWithEmpty) {
     EXPECT_EQ(fatalMessage([&] { srs2cyc(srs(system)); }), "fresh with []");
 }
 
+TEST(Srs2cyc, RuleCountIsOnePlusTwoVPlusS) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        auto system = zarvo::testing::generated(seed, 30, 12, 4);
+        std::size_t v = zarvo::types::alphabet(system).size();
+        EXPECT_EQ(srs2cyc(srs(system)).size(), 1 + 2 * v + system.size());
+    }
+}
+
 }  // namespace
