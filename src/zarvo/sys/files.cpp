@@ -124,10 +124,6 @@ std::string currentDirectory() {
 
 bool directoryWritable(const std::string& path) { return ::access(path.c_str(), W_OK | X_OK) == 0; }
 
-}  // namespace zarvo::sys
-
-namespace zarvo::sys {
-
 void removeEntry(const std::string& path) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
