@@ -12,7 +12,7 @@
 namespace zarvo::encoder {
 
 using encoding::Encoding;
-using types::RuleList;
+using text_model::RuleList;
 
 std::optional<Format> readFormat(const std::string& word) {
     static const std::pair<const char*, Format> kWords[] = {
@@ -26,8 +26,8 @@ std::optional<Format> readFormat(const std::string& word) {
 
 std::string formatSRS(Format f, const RuleList& srs) {
     switch (f) {
-        case Format::SRS: return types::showSRS(srs);
-        case Format::TRS: return types::showSRSAsTRS(srs, "X");
+        case Format::SRS: return text_model::showSRS(srs);
+        case Format::TRS: return text_model::showSRSAsTRS(srs, "X");
         case Format::XML: break;
     }
     throw Fatal("feature not implemented yet...");
@@ -152,8 +152,8 @@ void printSystem(Format f, const types::StringRewriteSystem& srs) {
     out.flush();
 }
 
-std::vector<types::Rule> getXML(const std::string& input) {
-    return xml_problem::readProblem(sys::readFile(input), input).toRules();
+std::vector<text_model::Rule> getXML(const std::string& input) {
+    return text_model::toRules(xml_problem::readProblem(sys::readFile(input), input));
 }
 
 types::StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::string& input) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zarvo/encoding.h"
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace zarvo::encoder {
@@ -22,7 +23,7 @@ std::optional<Format> readFormat(const std::string& word);
 
 /// The output text: showSRS, or the term form with the variable X as showTRS of srsToTRS
 /// would write it (made by showSRSAsTRS, which needs no terms), or Fatal for XML.
-std::string formatSRS(Format f, const types::RuleList& srs);
+std::string formatSRS(Format f, const text_model::RuleList& srs);
 
 /// "srs", "trs" or "xml".
 std::string formatSuffix(Format f);
@@ -60,7 +61,7 @@ void printSystem(Format f, const types::StringRewriteSystem& srs);
 types::StringRewriteSystem readFileOrXML(const std::string& input);
 
 /// The rules of an XML problem file as pairs of symbol-name lists.
-std::vector<types::Rule> getXML(const std::string& input);
+std::vector<text_model::Rule> getXML(const std::string& input);
 
 /// The system in the file with the encodings applied, first one first.
 types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);

@@ -10,9 +10,8 @@
 
 namespace zarvo::parser {
 
-using types::Rule;
-using types::Sequence;
-using types::RuleList;
+using text_model::Rule;
+using text_model::Sequence;
 using types::StringRewriteSystem;
 using types::SymbolTable;
 
@@ -421,7 +420,7 @@ StringRewriteSystem parseRules(std::string_view text) {
 
 Rule parseRule(std::string_view text) {
     utf8::requireValid(text);
-    return parsed(text, false, State::RuleLeft).toRules().at(0);
+    return text_model::toRules(parsed(text, false, State::RuleLeft)).at(0);
 }
 
 Sequence parseSequence(std::string_view text) {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace zarvo::parser {
@@ -55,8 +56,8 @@ types::StringRewriteSystem parseCheckedSRS(std::string_view text);
 /// A rule list, tokenised like parseSRS but without the frame.
 types::StringRewriteSystem parseRules(std::string_view text);
 /// One rule; the whole text is one line for the lexer.
-types::Rule parseRule(std::string_view text);
+text_model::Rule parseRule(std::string_view text);
 /// One sequence; the whole text is one line for the lexer.
-types::Sequence parseSequence(std::string_view text);
+text_model::Sequence parseSequence(std::string_view text);
 
 }  // namespace zarvo::parser

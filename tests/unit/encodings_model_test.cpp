@@ -81,9 +81,9 @@ TEST(EncodingOutputs, TooLargeToHoldIsAFatalErrorBeforeAnythingIsBuilt) {
     // One rule whose left side holds n = 2^17 distinct symbols: rotate2 and shift3 would
     // write about k^2 = 1.7e10 rules, split m times |V| with m = n - 1 cuts.
     constexpr std::size_t n = std::size_t{1} << 17;
-    zarvo::types::Rule wide;
+    zarvo::text_model::Rule wide;
     for (std::size_t i = 0; i < n; ++i) wide.lhs.push_back("s" + std::to_string(i));
-    const auto in = srs(zarvo::types::RuleList{wide});
+    const auto in = srs(zarvo::text_model::RuleList{wide});
     struct Row {
         const char* name;
         zarvo::types::StringRewriteSystem (*encode)(const zarvo::types::StringRewriteSystem&);
