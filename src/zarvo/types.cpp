@@ -109,34 +109,6 @@ std::vector<SymbolId> alphabet(const StringRewriteSystem& srs) {
     return result;
 }
 
-std::size_t alphabet_size(const StringRewriteSystem& srs) {
-    std::vector<bool> seen(srs.table().size());
-    std::size_t n = 0;
-    for (SymbolId s : srs.ids()) {
-        if (!seen[s]) {
-            seen[s] = true;
-            ++n;
-        }
-    }
-    return n;
-}
-
-std::size_t no_rules(const StringRewriteSystem& srs) { return srs.size(); }
-
-std::size_t no_symbs(const StringRewriteSystem& srs) { return srs.ids().size(); }
-
-bool hasEmptyLHS(const StringRewriteSystem& srs) {
-    for (std::size_t i = 0; i < srs.size(); ++i)
-        if (srs.lhs(i).empty()) return true;
-    return false;
-}
-
-bool hasEmptyRHS(const StringRewriteSystem& srs) {
-    for (std::size_t i = 0; i < srs.size(); ++i)
-        if (srs.rhs(i).empty()) return true;
-    return false;
-}
-
 // ---- streaming text --------------------------------------------------------------------
 
 TextOut::TextOut(Drain drain, std::size_t capacity)
@@ -177,25 +149,6 @@ inline char* putName(char* p, std::string_view name) {
         std::memcpy(p, name.data(), name.size());
     }
     return p + name.size();
-}
-
-// The total length of the names of every symbol occurrence.
-std::size_t namesLength(const StringRewriteSystem& srs) {
-    std::size_t n = 0;
-    for (SymbolId s : srs.ids()) n += srs.name(s).size();
-    return n;
-}
-
-// A writer into one string, reserved at the given length.
-template <class Write>
-std::string collected(std::size_t length, Write write) {
-    std::string text;
-    text.reserve(length);
-    TextOut out([&](std::string_view bytes) { text.append(bytes); },
-                std::min<std::size_t>(length + 1, TextOut::kDefaultCapacity));
-    write(out);
-    out.flush();
-    return text;
 }
 
 }  // namespace
@@ -339,6 +292,60 @@ Figures FigureCounter::figures() const {
     f.emptyRHS = empty_[1];
     return f;
 }
+
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// Kept under the vocabulary's names, with their tests (see types.h).
+
+std::size_t alphabet_size(const StringRewriteSystem& srs) {
+    std::vector<bool> seen(srs.table().size());
+    std::size_t n = 0;
+    for (SymbolId s : srs.ids()) {
+        if (!seen[s]) {
+            seen[s] = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::size_t no_rules(const StringRewriteSystem& srs) { return srs.size(); }
+
+std::size_t no_symbs(const StringRewriteSystem& srs) { return srs.ids().size(); }
+
+bool hasEmptyLHS(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i)
+        if (srs.lhs(i).empty()) return true;
+    return false;
+}
+
+bool hasEmptyRHS(const StringRewriteSystem& srs) {
+    for (std::size_t i = 0; i < srs.size(); ++i)
+        if (srs.rhs(i).empty()) return true;
+    return false;
+}
+
+namespace {
+
+// The total length of the names of every symbol occurrence.
+std::size_t namesLength(const StringRewriteSystem& srs) {
+    std::size_t n = 0;
+    for (SymbolId s : srs.ids()) n += srs.name(s).size();
+    return n;
+}
+
+// A writer into one string, reserved at the given length.
+template <class Write>
+std::string collected(std::size_t length, Write write) {
+    std::string text;
+    text.reserve(length);
+    TextOut out([&](std::string_view bytes) { text.append(bytes); },
+                std::min<std::size_t>(length + 1, TextOut::kDefaultCapacity));
+    write(out);
+    out.flush();
+    return text;
+}
+
+}  // namespace
 
 Figures figures(const StringRewriteSystem& srs) {
     FigureCounter counter;

@@ -274,12 +274,6 @@ private:
 /// The distinct symbols in order of first occurrence (rule by rule, left side first).
 std::vector<SymbolId> alphabet(const StringRewriteSystem& srs);
 
-std::size_t alphabet_size(const StringRewriteSystem& srs);
-std::size_t no_rules(const StringRewriteSystem& srs);
-std::size_t no_symbs(const StringRewriteSystem& srs);
-bool hasEmptyLHS(const StringRewriteSystem& srs);
-bool hasEmptyRHS(const StringRewriteSystem& srs);
-
 // ---- streaming text ----------------------------------------------------------------------
 
 /// Where the streaming writers put their text: a buffer of fixed size that is handed to the
@@ -338,13 +332,6 @@ private:
 void writeSRS(const StringRewriteSystem& srs, TextOut& out);
 /// The term form with the variable var (as showSRSAsTRS writes it), streamed into out.
 void writeSRSAsTRS(const StringRewriteSystem& srs, std::string_view var, TextOut& out);
-
-/// The plain SRS text form as one string: "(RULES \n", one "l -> r,\n" per rule, then ")"
-/// (no line feed).
-std::string showSRS(const StringRewriteSystem& srs);
-/// The term form with the variable var as one string: "(VAR v)\n(RULES\n", "   l -> r\n"
-/// per rule, "\n)\n".
-std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var);
 
 // ---- sinks: where an encoding puts its rules -----------------------------------------------
 // An encoding writes its rules, in order, into a sink: the compact system (a
@@ -487,7 +474,26 @@ private:
     bool empty_[2] = {false, false};  // an empty left side, an empty right side
 };
 
-/// The figures of the system.
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// The system's vocabulary names these; they are kept under those names, with their tests.
+// The tool writes a system with writeSRS and writeSRSAsTRS and counts its figures with a
+// FigureCounter; showSRSAsTRS and figures are what formatSRS and prettyStat of a system use.
+
+/// The statistic figures one by one: distinct symbols, rules, symbol occurrences, whether
+/// some left or right side is empty.
+std::size_t alphabet_size(const StringRewriteSystem& srs);
+std::size_t no_rules(const StringRewriteSystem& srs);
+std::size_t no_symbs(const StringRewriteSystem& srs);
+bool hasEmptyLHS(const StringRewriteSystem& srs);
+bool hasEmptyRHS(const StringRewriteSystem& srs);
+
+/// The plain SRS text form as one string: "(RULES \n", one "l -> r,\n" per rule, then ")"
+/// (no line feed).
+std::string showSRS(const StringRewriteSystem& srs);
+/// The term form with the variable var as one string: "(VAR v)\n(RULES\n", "   l -> r\n"
+/// per rule, "\n)\n".
+std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var);
+/// The figures of the system, counted by a FigureCounter.
 Figures figures(const StringRewriteSystem& srs);
 
 }  // namespace zarvo::types
