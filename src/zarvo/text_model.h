@@ -1,8 +1,9 @@
 // The text-form model: a system as lists of symbol texts (RuleList), the first-order terms
 // of its term form, and their text forms and figures. The tool runs on the compact model
-// in types.h; this one serves the tests, the fuzzers and the functions of the system's
-// vocabulary that speak of symbol lists, and the conversions between the two live here,
-// so types.h never depends on it.
+// in types.h and calls nothing here: this one serves the tests, the fuzzers and the named
+// functions that speak of symbol lists (parseRule, getXML, formatSRS of a rule list), none
+// of which the tool calls. The conversions between the two models live here, so types.h
+// never depends on it.
 #pragma once
 
 #include <cstddef>
