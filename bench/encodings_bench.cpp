@@ -12,11 +12,12 @@
 #include "zarvo/encodings/split.h"
 #include "zarvo/encodings/srs2cyc.h"
 #include "zarvo/encodings/uncalled.h"
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace {
 
-using zarvo::types::RuleList;
+using zarvo::text_model::RuleList;
 using zarvo::types::StringRewriteSystem;
 
 // `rules` rules over the letters s0 ... s(symbols-1), each occurring, left sides of `width`.
@@ -25,12 +26,12 @@ StringRewriteSystem generated(int rules, int symbols, int width) {
     srs.reserve(static_cast<std::size_t>(rules));
     auto sym = [&](long i) { return "s" + std::to_string(i % symbols); };
     for (int i = 0; i < rules; ++i) {
-        zarvo::types::Rule r;
+        zarvo::text_model::Rule r;
         for (int j = 0; j < width; ++j) r.lhs.push_back(sym(static_cast<long>(i) * width + j));
         r.rhs = {sym(i), sym(i + 7)};
         srs.push_back(std::move(r));
     }
-    return StringRewriteSystem::fromRules(srs);
+    return zarvo::text_model::fromRules(srs);
 }
 
 const StringRewriteSystem& alphabet1000() {

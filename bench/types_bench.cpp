@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "zarvo/parser.h"
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace {
@@ -36,10 +37,10 @@ BENCHMARK(BM_ShowSRSAsTRS)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The term writer over built terms, which encode mode does not use.
 void BM_ShowTRS(benchmark::State& state) {
-    auto rules = zarvo::parser::parseSRS(generatedText(static_cast<int>(state.range(0)))).toRules();
+    auto rules = zarvo::text_model::toRules(zarvo::parser::parseSRS(generatedText(static_cast<int>(state.range(0)))));
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            zarvo::types::showTRS(zarvo::types::srsToTRS(rules, zarvo::types::Term::var("X")), "X"));
+            zarvo::text_model::showTRS(zarvo::text_model::srsToTRS(rules, zarvo::text_model::Term::var("X")), "X"));
 }
 BENCHMARK(BM_ShowTRS)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Symbols from the reader are identifiers that never start with RULES, so the written
     // text must read back unchanged.
     if (!(zarvo::parser::parseSRS(zarvo::types::showSRS(srs)) == srs)) std::abort();
-    zarvo::types::showTRS(zarvo::types::srsToTRS(srs.toRules(), zarvo::types::Term::var("X")), "X");
+    zarvo::text_model::showTRS(
+        zarvo::text_model::srsToTRS(zarvo::text_model::toRules(srs), zarvo::text_model::Term::var("X")), "X");
     return 0;
 }

@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace {
 
+using namespace zarvo::text_model;
 using namespace zarvo::types;
 
 // Rules end at '\n', the sides are split at the first '\t', the symbols at ' '.
@@ -46,19 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t capacity = data[0] < 192 ? 1 + data[0] % 64 : std::size_t{64} << (data[0] % 8);
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const RuleList rules = rulesOf(text);
-    const StringRewriteSystem srs = StringRewriteSystem::fromRules(rules);
-    if (srs.toRules() != rules || !(srs == rules)) std::abort();
+    const StringRewriteSystem srs = fromRules(rules);
+    if (toRules(srs) != rules || !(srs == rules)) std::abort();
 
     std::string streamed;
     TextOut srsOut([&](std::string_view bytes) { streamed += bytes; }, capacity);
     writeSRS(srs, srsOut);
     srsOut.flush();
-    if (streamed != showSRS(srs.toRules()) || showSRS(srs) != streamed) std::abort();
+    if (streamed != showSRS(toRules(srs)) || showSRS(srs) != streamed) std::abort();
 
     streamed.clear();
     TextOut trsOut([&](std::string_view bytes) { streamed += bytes; }, capacity);
     writeSRSAsTRS(srs, "X", trsOut);
     trsOut.flush();
-    if (streamed != showSRSAsTRS(srs.toRules(), "X") || showSRSAsTRS(srs, "X") != streamed) std::abort();
+    if (streamed != showSRSAsTRS(toRules(srs), "X") || showSRSAsTRS(srs, "X") != streamed) std::abort();
     return 0;
 }

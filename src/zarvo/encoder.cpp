@@ -12,7 +12,7 @@
 namespace zarvo::encoder {
 
 using encoding::Encoding;
-using types::RuleList;
+using text_model::RuleList;
 
 std::optional<Format> readFormat(const std::string& word) {
     static const std::pair<const char*, Format> kWords[] = {
@@ -22,15 +22,6 @@ std::optional<Format> readFormat(const std::string& word) {
     for (const auto& [text, f] : kWords)
         if (word == text) return f;
     return std::nullopt;
-}
-
-std::string formatSRS(Format f, const RuleList& srs) {
-    switch (f) {
-        case Format::SRS: return types::showSRS(srs);
-        case Format::TRS: return types::showSRSAsTRS(srs, "X");
-        case Format::XML: break;
-    }
-    throw Fatal("feature not implemented yet...");
 }
 
 std::string formatSuffix(Format f) {
@@ -88,15 +79,6 @@ void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::Text
     notWritable();
 }
 
-std::string formatSRS(Format f, const types::StringRewriteSystem& srs) {
-    switch (f) {
-        case Format::SRS: return types::showSRS(srs);
-        case Format::TRS: return types::showSRSAsTRS(srs, "X");
-        case Format::XML: break;
-    }
-    notWritable();
-}
-
 void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output) {
     if (f == Format::XML) notWritable();  // before any file is made
     sys::OutputFile file(output);
@@ -143,19 +125,6 @@ void printSystem(Format f, const encoding::Chain& chain) {
     out.flush();
 }
 
-void printSystem(Format f, const types::StringRewriteSystem& srs) {
-    if (f == Format::XML) notWritable();
-    std::cout.flush();
-    types::TextOut out(sys::writeStandardOutput);
-    writeFormatted(f, srs, out);
-    out.put('\n');
-    out.flush();
-}
-
-std::vector<types::Rule> getXML(const std::string& input) {
-    return xml_problem::readProblem(sys::readFile(input), input).toRules();
-}
-
 types::StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::string& input) {
     return encoding::applyEncodings(encs, readFileOrXML(input));
 }
@@ -191,16 +160,50 @@ types::Figures encodedFigures(const std::vector<Encoding>& encs, const std::stri
     return counter.figures();
 }
 
-std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::string& input) {
-    return formatSRS(f, encodedSystem(encs, f, input));
-}
-
 void encodeAndWriteOutfile(const std::vector<Encoding>& encs, Format f, const std::string& input,
                            const std::string& output) {
     // Writing would replace the input before (or while) it is read: refuse instead.
     if (output == input || sys::sameFile(input, output))
         throw Fatal("output file " + output + " is the input file " + input + ": nothing written");
     writeSystem(f, preparedChain(encs, f, input), output);
+}
+
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// Kept under the vocabulary's names, with their tests (see encoder.h).
+
+std::string formatSRS(Format f, const RuleList& srs) {
+    switch (f) {
+        case Format::SRS: return text_model::showSRS(srs);
+        case Format::TRS: return text_model::showSRSAsTRS(srs, "X");
+        case Format::XML: break;
+    }
+    throw Fatal("feature not implemented yet...");
+}
+
+std::string formatSRS(Format f, const types::StringRewriteSystem& srs) {
+    switch (f) {
+        case Format::SRS: return types::showSRS(srs);
+        case Format::TRS: return types::showSRSAsTRS(srs, "X");
+        case Format::XML: break;
+    }
+    notWritable();
+}
+
+void printSystem(Format f, const types::StringRewriteSystem& srs) {
+    if (f == Format::XML) notWritable();
+    std::cout.flush();
+    types::TextOut out(sys::writeStandardOutput);
+    writeFormatted(f, srs, out);
+    out.put('\n');
+    out.flush();
+}
+
+std::vector<text_model::Rule> getXML(const std::string& input) {
+    return text_model::toRules(xml_problem::readProblem(sys::readFile(input), input));
+}
+
+std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::string& input) {
+    return formatSRS(f, encodedSystem(encs, f, input));
 }
 
 std::string encodeAndWrite(const std::vector<Encoding>& encs, Format f, const std::string& input) {

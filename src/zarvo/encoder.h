@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zarvo/encoding.h"
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace zarvo::encoder {
@@ -19,10 +20,6 @@ enum class Format { SRS, TRS, XML };
 
 /// "SRS", "TRS", "XML", "srs", "trs", "xml"; anything else gives nothing.
 std::optional<Format> readFormat(const std::string& word);
-
-/// The output text: showSRS, or the term form with the variable X as showTRS of srsToTRS
-/// would write it (made by showSRSAsTRS, which needs no terms), or Fatal for XML.
-std::string formatSRS(Format f, const types::RuleList& srs);
 
 /// "srs", "trs" or "xml".
 std::string formatSuffix(Format f);
@@ -40,9 +37,6 @@ std::string derivedFileName(const std::string& input, const std::vector<encoding
 /// once and hands the text on from there.
 types::StringRewriteSystem readSystem(const std::string& name, const std::string& text);
 
-/// The format's text of the system (Fatal for XML).
-std::string formatSRS(Format f, const types::StringRewriteSystem& srs);
-
 /// Streams the format's text of the system into out; Fatal for XML before anything is put.
 void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::TextOut& out);
 
@@ -51,16 +45,10 @@ void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::Text
 /// written; a link is written in place (see sys::OutputFile).
 void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output);
 
-/// Prints the format's text of the system and one line feed on standard output.
-void printSystem(Format f, const types::StringRewriteSystem& srs);
-
 /// The system in the file: XML when the extension is exactly ".xml", plain text otherwise.
 /// The file is read once at its full size; an XML file too large for the XML reader is
 /// refused before it is read.
 types::StringRewriteSystem readFileOrXML(const std::string& input);
-
-/// The rules of an XML problem file as pairs of symbol-name lists.
-std::vector<types::Rule> getXML(const std::string& input);
 
 /// The system in the file with the encodings applied, first one first.
 types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
@@ -89,13 +77,32 @@ void printSystem(Format f, const encoding::Chain& chain);
 /// as it writes its rules, never held.
 types::Figures encodedFigures(const std::vector<encoding::Encoding>& encs, const std::string& input);
 
-/// The format's text of the encoded input (encodedSystem, then formatSRS).
-std::string encodedText(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);
-
 /// Encodes the input and writes the format's text to the output file (no line feed added).
 /// Fatal, with nothing written, when the output names the input file.
 void encodeAndWriteOutfile(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input,
                            const std::string& output);
+
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// The system's vocabulary names formatSRS, getXML, encodeAndWrite and runEncoder; they are
+// kept under those names, with their tests. The tool streams its text (printSystem and
+// writeSystem of a chain) instead of making it whole, as formatSRS, printSystem of a system
+// and encodedText do.
+
+/// The output text: showSRS, or the term form with the variable X as showTRS of srsToTRS
+/// would write it (made by showSRSAsTRS, which needs no terms), or Fatal for XML.
+std::string formatSRS(Format f, const text_model::RuleList& srs);
+
+/// The format's text of the system (Fatal for XML).
+std::string formatSRS(Format f, const types::StringRewriteSystem& srs);
+
+/// Prints the format's text of the system and one line feed on standard output.
+void printSystem(Format f, const types::StringRewriteSystem& srs);
+
+/// The rules of an XML problem file as pairs of symbol-name lists.
+std::vector<text_model::Rule> getXML(const std::string& input);
+
+/// The format's text of the encoded input (encodedSystem, then formatSRS).
+std::string encodedText(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);
 
 /// Encodes the input and writes it under the derived name, unless that is the input's own
 /// name; returns the derived name either way.

@@ -10,9 +10,8 @@
 
 namespace zarvo::parser {
 
-using types::Rule;
-using types::Sequence;
-using types::RuleList;
+using text_model::Rule;
+using text_model::Sequence;
 using types::StringRewriteSystem;
 using types::SymbolTable;
 
@@ -66,11 +65,6 @@ bool isId(char32_t c) {
         case UTF8PROC_CATEGORY_NO: return true;
         default: return false;
     }
-}
-
-const std::vector<std::string>& syms() {
-    static const std::vector<std::string> fixed = {"(", ")", "->", ",", "RULES"};
-    return fixed;
 }
 
 std::string showToken(const Token& t) {
@@ -256,24 +250,7 @@ private:
     bool lastWasId_ = false;
 };
 
-std::vector<Token> collect(std::string_view text, bool wholeText) {
-    utf8::requireValid(text);
-    std::vector<Token> tokens;
-    TokenSource source(text, wholeText);
-    for (Tok t; source.next(t);) tokens.push_back({t.kind, std::string(t.text)});
-    return tokens;
-}
-
 }  // namespace
-
-std::vector<Token> lexer(std::string_view line) { return collect(line, false); }
-
-std::vector<Token> fill(std::vector<Token> tokens) {
-    if (!tokens.empty() && tokens.back().kind == Token::Kind::TokId) tokens.push_back({Token::Kind::TokSym, ","});
-    return tokens;
-}
-
-std::vector<Token> startLex(std::string_view text) { return collect(text, true); }
 
 // ---- grammar ---------------------------------------------------------------------------
 //
@@ -407,12 +384,41 @@ StringRewriteSystem parsed(std::string_view text, bool wholeText, State start) {
 
 }  // namespace
 
+StringRewriteSystem parseCheckedSRS(std::string_view text) { return parsed(text, true, State::SysStart); }
+
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// Kept under the vocabulary's names, with their tests (see parser.h).
+
+const std::vector<std::string>& syms() {
+    static const std::vector<std::string> fixed = {"(", ")", "->", ",", "RULES"};
+    return fixed;
+}
+
+namespace {
+
+std::vector<Token> collect(std::string_view text, bool wholeText) {
+    utf8::requireValid(text);
+    std::vector<Token> tokens;
+    TokenSource source(text, wholeText);
+    for (Tok t; source.next(t);) tokens.push_back({t.kind, std::string(t.text)});
+    return tokens;
+}
+
+}  // namespace
+
+std::vector<Token> lexer(std::string_view line) { return collect(line, false); }
+
+std::vector<Token> fill(std::vector<Token> tokens) {
+    if (!tokens.empty() && tokens.back().kind == Token::Kind::TokId) tokens.push_back({Token::Kind::TokSym, ","});
+    return tokens;
+}
+
+std::vector<Token> startLex(std::string_view text) { return collect(text, true); }
+
 StringRewriteSystem parseSRS(std::string_view text) {
     utf8::requireValid(text);
     return parsed(text, true, State::SysStart);
 }
-
-StringRewriteSystem parseCheckedSRS(std::string_view text) { return parsed(text, true, State::SysStart); }
 
 StringRewriteSystem parseRules(std::string_view text) {
     utf8::requireValid(text);
@@ -421,7 +427,7 @@ StringRewriteSystem parseRules(std::string_view text) {
 
 Rule parseRule(std::string_view text) {
     utf8::requireValid(text);
-    return parsed(text, false, State::RuleLeft).toRules().at(0);
+    return text_model::toRules(parsed(text, false, State::RuleLeft)).at(0);
 }
 
 Sequence parseSequence(std::string_view text) {

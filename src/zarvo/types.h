@@ -1,8 +1,9 @@
-// The rewrite-system model shared by every module: the symbol table, the compact system,
-// the sinks an encoding writes its rules into (the system, either text form, the counter
-// of the statistic figures), the text-form rules used at the edges, the term form of a
-// system, its two text forms and the statistics of statistic mode. Nothing here reads or
-// writes files: the streaming writers hand their text to a drain that the caller supplies.
+// The compact model, the one the tool runs on: the symbol table, the compact system, its
+// two text forms streamed through a buffer, the sinks an encoding writes its rules into
+// (the system, either text form, the counter of the statistic figures) and the figures of
+// statistic mode. The model of a system as lists of symbol texts, with its conversions to
+// and from this one, is text_model.h. Nothing here reads or writes files: the streaming
+// writers hand their text to a drain that the caller supplies.
 #pragma once
 
 #include <cstddef>
@@ -217,11 +218,6 @@ private:
     std::size_t mask_ = 63;  // slots_.size() - 1
 };
 
-struct Rule;
-using Symbol = std::string;  // one letter as text; equal texts are the same letter
-using Sequence = std::vector<Symbol>;  // a string over the alphabet as texts, possibly empty
-using RuleList = std::vector<Rule>;  // a system as texts: the edge form for tests and small callers
-
 /// A string rewriting system: its rules in the order read, duplicates kept, as flat arrays of
 /// symbol ids (every side of every rule back to back, left side first) with side bounds, so
 /// a rule costs no allocation. The table is shared: an encoding's result uses its input's
@@ -232,11 +228,6 @@ public:
     StringRewriteSystem();
     /// An empty system over the given table.
     explicit StringRewriteSystem(std::shared_ptr<SymbolTable> table);
-
-    /// The rules as texts, interned into a new table in order of first occurrence.
-    static StringRewriteSystem fromRules(const RuleList& rules);
-    /// The rules as texts.
-    RuleList toRules() const;
 
     SymbolTable& table() const { return *table_; }
     const std::shared_ptr<SymbolTable>& sharedTable() const { return table_; }
@@ -282,15 +273,6 @@ private:
 
 /// The distinct symbols in order of first occurrence (rule by rule, left side first).
 std::vector<SymbolId> alphabet(const StringRewriteSystem& srs);
-
-/// The same rules as the text form, compared by text: for tests and callers at the edges.
-bool operator==(const StringRewriteSystem& srs, const RuleList& rules);
-
-std::size_t alphabet_size(const StringRewriteSystem& srs);
-std::size_t no_rules(const StringRewriteSystem& srs);
-std::size_t no_symbs(const StringRewriteSystem& srs);
-bool hasEmptyLHS(const StringRewriteSystem& srs);
-bool hasEmptyRHS(const StringRewriteSystem& srs);
 
 // ---- streaming text ----------------------------------------------------------------------
 
@@ -492,73 +474,26 @@ private:
     bool empty_[2] = {false, false};  // an empty left side, an empty right side
 };
 
-/// The figures of the system.
-Figures figures(const StringRewriteSystem& srs);
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// The system's vocabulary names these; they are kept under those names, with their tests.
+// The tool writes a system with writeSRS and writeSRSAsTRS and counts its figures with a
+// FigureCounter; showSRSAsTRS and figures are what formatSRS and prettyStat of a system use.
 
-// ---- the text form of rules, at the edges ------------------------------------------------
+/// The statistic figures one by one: distinct symbols, rules, symbol occurrences, whether
+/// some left or right side is empty.
+std::size_t alphabet_size(const StringRewriteSystem& srs);
+std::size_t no_rules(const StringRewriteSystem& srs);
+std::size_t no_symbs(const StringRewriteSystem& srs);
+bool hasEmptyLHS(const StringRewriteSystem& srs);
+bool hasEmptyRHS(const StringRewriteSystem& srs);
 
-struct Rule {
-    Sequence lhs;
-    Sequence rhs;
-    friend bool operator==(const Rule&, const Rule&) = default;
-};
-
-/// The distinct symbols in order of first occurrence (rule by rule, left side first).
-std::vector<Symbol> alphabet(const RuleList& srs);
-
-/// A first-order term: Fn (name, arguments) or Var (name).
-/// Copying, comparing and destroying never recurse, so chains of a million symbols are safe.
-struct Term {
-    enum class Kind { Fn, Var };
-
-    Kind kind = Kind::Var;
-    std::string name;
-    std::vector<Term> args;
-
-    static Term fn(std::string name, std::vector<Term> args = {});
-    static Term var(std::string name);
-
-    Term() = default;
-    Term(const Term& other);
-    Term(Term&& other) noexcept = default;
-    Term& operator=(const Term& other);
-    Term& operator=(Term&& other) noexcept;
-    ~Term();
-
-    friend bool operator==(const Term& a, const Term& b);
-};
-
-/// Diagnostic text form, e.g. `Fn "a" [Var "X"]`; nothing in the tool shows it.
-std::string showTermDiagnostic(const Term& t);
-
-struct TermRule {
-    Term lhs;
-    Term rhs;
-};
-
-/// The plain SRS text form: "(RULES \n", one "l -> r,\n" per rule, then ")" (no line feed).
-std::string showSRS(const RuleList& srs);
+/// The plain SRS text form as one string: "(RULES \n", one "l -> r,\n" per rule, then ")"
+/// (no line feed).
 std::string showSRS(const StringRewriteSystem& srs);
-/// The symbols joined by one blank.
-std::string showSequence(const Sequence& seq);
-/// a1(a2(...an(t)...)); t itself for the empty sequence.
-Term sequenceToTerm(const Sequence& seq, const Term& innermost);
-/// One term rule per rule, both sides built around the same innermost term.
-std::vector<TermRule> srsToTRS(const RuleList& srs, const Term& innermost);
-/// name, or name(arg1,arg2,...) with no blanks.
-std::string showTerm(const Term& t);
-/// "(VAR v)\n(RULES\n", "   l -> r\n" per rule, "\n)\n".
-std::string showTRS(const std::vector<TermRule>& rules, const std::string& var);
-
-/// The same text as showTRS(srsToTRS(srs, Var v), v), written straight from the sequences:
-/// the terms of a string rewriting system are chains, so nothing needs to be built.
-std::string showSRSAsTRS(const RuleList& srs, const std::string& var);
+/// The term form with the variable var as one string: "(VAR v)\n(RULES\n", "   l -> r\n"
+/// per rule, "\n)\n".
 std::string showSRSAsTRS(const StringRewriteSystem& srs, const std::string& var);
-
-std::size_t alphabet_size(const RuleList& srs);
-std::size_t no_rules(const RuleList& srs);
-std::size_t no_symbs(const RuleList& srs);
-bool hasEmptyLHS(const RuleList& srs);
-bool hasEmptyRHS(const RuleList& srs);
+/// The figures of the system, counted by a FigureCounter.
+Figures figures(const StringRewriteSystem& srs);
 
 }  // namespace zarvo::types

@@ -41,17 +41,19 @@ void requireValid(std::string_view text, const std::string& name) {
         throw Fatal("cannot read " + name + ": not valid UTF-8 text (at byte " + std::to_string(bad) + ")");
 }
 
-void requireValid(std::string_view text) {
-    std::size_t bad = invalidOffset(text);
-    if (bad != std::string_view::npos) throw Fatal("input is not valid UTF-8 (at byte " + std::to_string(bad) + ")");
-}
-
 std::size_t decode(std::string_view text, std::size_t pos, char32_t& cp) {
     utf8proc_int32_t c;
     utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
                                           static_cast<utf8proc_ssize_t>(text.size() - pos), &c);
     cp = static_cast<char32_t>(c);
     return static_cast<std::size_t>(n);
+}
+
+// ---- used only by functions that nothing in the tool calls (see utf8.h) ----------------
+
+void requireValid(std::string_view text) {
+    std::size_t bad = invalidOffset(text);
+    if (bad != std::string_view::npos) throw Fatal("input is not valid UTF-8 (at byte " + std::to_string(bad) + ")");
 }
 
 }  // namespace zarvo::utf8

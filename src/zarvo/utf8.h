@@ -16,11 +16,15 @@ std::size_t invalidOffset(std::string_view text);
 /// the message of an input file.
 void requireValid(std::string_view text, const std::string& name);
 
+/// The code point at pos of a text that has been checked; returns the sequence's length.
+std::size_t decode(std::string_view text, std::size_t pos, char32_t& cp);
+
+// ---- used only by functions that nothing in the tool calls -----------------------------
+// The parser's named readers of a text without a file name (parseSRS and its kin, see
+// parser.h) check it with this; every input the tool reads has a name.
+
 /// Fatal "input is not valid UTF-8 (at byte N)" unless the text is valid: the message of a
 /// text that has no file name.
 void requireValid(std::string_view text);
-
-/// The code point at pos of a text that has been checked; returns the sequence's length.
-std::size_t decode(std::string_view text, std::size_t pos, char32_t& cp);
 
 }  // namespace zarvo::utf8

@@ -18,7 +18,6 @@
 
 namespace zarvo::xml_problem {
 
-using types::Sequence;
 using types::StringRewriteSystem;
 
 namespace {
@@ -128,7 +127,7 @@ std::string textOrFault(const xmlNode* element) {
 }
 
 struct Chain {
-    Sequence word;  // outermost symbol first
+    std::vector<std::string> word;  // outermost symbol first
     std::string var;  // the variable at the end
 };
 
@@ -201,7 +200,7 @@ StringRewriteSystem readDocument(const xmlDoc* doc) {
     StringRewriteSystem srs;
     types::SymbolTable& table = srs.table();
     // Interned as the rules are emitted, so the table's order is the order of first occurrence.
-    auto side = [&](const Sequence& word) {
+    auto side = [&](const std::vector<std::string>& word) {
         for (const std::string& s : word) srs.push(table.intern(s));
         srs.endSide();
     };

@@ -188,7 +188,7 @@ TEST(XmlCli, GetXmlReturnsTheRules) {
     ScratchDir dir;
     dir.write("in.xml", kProblem);
     EXPECT_EQ(zarvo::encoder::getXML(dir.file("in.xml")),
-              (std::vector<zarvo::types::Rule>{{{"a", "b"}, {"b", "a"}}, {{"c"}, {}}}));
+              (std::vector<zarvo::text_model::Rule>{{{"a", "b"}, {"b", "a"}}, {{"c"}, {}}}));
 }
 
 }  // namespace

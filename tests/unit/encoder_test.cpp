@@ -44,11 +44,11 @@ TEST(EncodingTable, OrderAndIdentity) {
     const Encoding order[] = {Encoding::NONE,  Encoding::SRSCYC, Encoding::ROTATE,
                               Encoding::SPLIT, Encoding::SHIFT,  Encoding::SPLIT2};
     for (std::size_t i = 0; i < encodings.size(); ++i) EXPECT_EQ(encodings[i].key, order[i]);
-    const zarvo::types::RuleList rules = {{{"a"}, {"b"}}};
-    const auto srs = zarvo::types::StringRewriteSystem::fromRules(rules);
-    EXPECT_EQ(transformationOf(Encoding::NONE)(srs).toRules(), rules);
-    EXPECT_EQ(applyEncodings({Encoding::NONE, Encoding::NONE}, srs).toRules(), rules);
-    EXPECT_EQ(applyEncodings({}, srs).toRules(), rules);
+    const zarvo::text_model::RuleList rules = {{{"a"}, {"b"}}};
+    const auto srs = zarvo::text_model::fromRules(rules);
+    EXPECT_EQ(zarvo::text_model::toRules(transformationOf(Encoding::NONE)(srs)), rules);
+    EXPECT_EQ(zarvo::text_model::toRules(applyEncodings({Encoding::NONE, Encoding::NONE}, srs)), rules);
+    EXPECT_EQ(zarvo::text_model::toRules(applyEncodings({}, srs)), rules);
 }
 
 TEST(Formats, WordsAndTexts) {
@@ -59,8 +59,8 @@ TEST(Formats, WordsAndTexts) {
     EXPECT_EQ(formatSuffix(Format::SRS), "srs");
     EXPECT_EQ(formatSuffix(Format::TRS), "trs");
     EXPECT_EQ(formatSuffix(Format::XML), "xml");
-    EXPECT_THROW(formatSRS(Format::XML, zarvo::types::RuleList{}), zarvo::Fatal);
-    EXPECT_EQ(formatSRS(Format::TRS, zarvo::types::RuleList{}), "(VAR X)\n(RULES\n\n)\n");
+    EXPECT_THROW(formatSRS(Format::XML, zarvo::text_model::RuleList{}), zarvo::Fatal);
+    EXPECT_EQ(formatSRS(Format::TRS, zarvo::text_model::RuleList{}), "(VAR X)\n(RULES\n\n)\n");
 }
 
 TEST(FileNames, Extension) {
@@ -137,7 +137,7 @@ TEST_F(EncoderFiles, EncodeAndWriteOutfileRefusesTheInput) {
 
 TEST_F(EncoderFiles, InputsEndingInXmlAreReadAsXml) {
     put("in.XML", "a -> b\n");
-    EXPECT_EQ(readFileOrXML("in.XML"), (zarvo::types::RuleList{{{"a"}, {"b"}}}));
+    EXPECT_EQ(readFileOrXML("in.XML"), (zarvo::text_model::RuleList{{{"a"}, {"b"}}}));
     EXPECT_THROW(readFileOrXML("missing.srs"), zarvo::Fatal);
 }
 

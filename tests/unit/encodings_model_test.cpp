@@ -104,7 +104,7 @@ constexpr Sized kSized[] = {
 TEST(EncodingSizes, EachSizeFunctionGivesTheSizeOfWhatItsEncodingBuilds) {
     // Also where no assertion runs: the generated systems have empty sides, repeated
     // symbols and left sides of every length up to five; the empty system has none.
-    std::vector<zarvo::types::RuleList> systems = {{}};
+    std::vector<zarvo::text_model::RuleList> systems = {{}};
     for (unsigned seed = 1; seed <= 5; ++seed) systems.push_back(zarvo::testing::generated(seed, 20, 6, 5));
     for (const Sized& e : kSized) {
         for (std::size_t i = 0; i < systems.size(); ++i) {
@@ -143,9 +143,9 @@ TEST(EncodingOutputs, TooLargeToHoldIsAFatalErrorBeforeAnythingIsBuilt) {
     // One rule whose left side holds n = 2^17 distinct symbols: rotate2 and shift3 would
     // write about k^2 = 1.7e10 rules, split m times |V| with m = n - 1 cuts.
     constexpr std::size_t n = std::size_t{1} << 17;
-    zarvo::types::Rule wide;
+    zarvo::text_model::Rule wide;
     for (std::size_t i = 0; i < n; ++i) wide.lhs.push_back("s" + std::to_string(i));
-    const auto in = srs(zarvo::types::RuleList{wide});
+    const auto in = srs(zarvo::text_model::RuleList{wide});
     const Sized rows[] = {kSized[4], kSized[3], kSized[0]};  // rotate2, shift3, split
     for (const Sized& row : rows) {
         SCOPED_TRACE(row.name);

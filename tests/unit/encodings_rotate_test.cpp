@@ -73,12 +73,21 @@ TEST(Rotate2, NamesInUseLengthenCopiesAndMarkers) {
               "Da finish2 -> finish2 a\n"
               "DAa finish2 -> finish2 Aa\n"
               "Dbegin finish2 -> finish2 begin\n");
-    EXPECT_EQ(rules(rotate2(srs("Ebegin begin -> "))).front().lhs, (zarvo::types::Sequence{"EEbegin", "end"}));
+    EXPECT_EQ(rules(rotate2(srs("Ebegin begin -> "))).front().lhs, (zarvo::text_model::Sequence{"EEbegin", "end"}));
 }
 
 TEST(Rotate2, AnEmptySymbolIsAnInternalError) {
-    zarvo::types::RuleList system = {{{"a"}, {"", "b"}}};
+    zarvo::text_model::RuleList system = {{{"a"}, {"", "b"}}};
     EXPECT_EQ(fatalMessage([&] { rotate2(srs(system)); }), "<internal error>: get called with []");
+}
+
+TEST(Rotate2, RuleCountIsKSquaredPlusEightKPlusFivePlusS) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        auto system = zarvo::testing::generated(seed, 15, 8, 4);
+        std::size_t k = zarvo::text_model::alphabet(system).size();
+        EXPECT_EQ(rotate2(srs(system)).size(), k * k + 8 * k + 5 + system.size());
+    }
 }
 
 TEST(Rotate, TheVariantWithoutCopyLevels) {
@@ -118,15 +127,6 @@ TEST(Rotate, TheVariantWithoutCopyLevels) {
               "AAbegin end -> rewrite end\n"
               "cut Afinish -> Afinish\n"
               "rewrite begin finish -> AAbegin Abegin a\n");
-}
-
-TEST(Rotate2, RuleCountIsKSquaredPlusEightKPlusFivePlusS) {
-    for (unsigned seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        auto system = zarvo::testing::generated(seed, 15, 8, 4);
-        std::size_t k = zarvo::types::alphabet(system).size();
-        EXPECT_EQ(rotate2(srs(system)).size(), k * k + 8 * k + 5 + system.size());
-    }
 }
 
 }  // namespace

@@ -105,12 +105,21 @@ TEST(Shift3, NamesInUseLengthenCopiesAndMarkers) {
               "YXa D -> D Xa\n"
               "Ya D -> D a\n"
               "R D -> ZB\n");
-    EXPECT_EQ(rules(shift3(srs("B ZB -> "))).front().lhs, (zarvo::types::Sequence{"ZZB"}));
+    EXPECT_EQ(rules(shift3(srs("B ZB -> "))).front().lhs, (zarvo::text_model::Sequence{"ZZB"}));
 }
 
 TEST(Shift3, AnEmptySymbolIsAnInternalError) {
-    zarvo::types::RuleList system = {{{"a"}, {"", "a"}}};
+    zarvo::text_model::RuleList system = {{{"a"}, {"", "a"}}};
     EXPECT_EQ(fatalMessage([&] { shift3(srs(system)); }), "<internal error>: get called with []");
+}
+
+TEST(Shift3, RuleCountIsKPlusTwoSquaredPlusS) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        auto system = zarvo::testing::generated(seed, 15, 8, 4);
+        std::size_t k = zarvo::text_model::alphabet(system).size();
+        EXPECT_EQ(shift3(srs(system)).size(), (k + 2) * (k + 2) + system.size());
+    }
 }
 
 TEST(CopyLevels, UnknownLevelsAndNamesAreInternalErrors) {
@@ -179,15 +188,6 @@ TEST(ShiftVariants, EmptySystemsAndNamesInUse) {
               "AM M -> S M\n");
     // Empty left sides only: no marker M before the right sides.
     EXPECT_EQ(ruleLines({rules(shift(srs(" -> a"))).front(), rules(shift2(srs(" -> a")))[1]}), " -> a\nB a -> W L a\n");
-}
-
-TEST(Shift3, RuleCountIsKPlusTwoSquaredPlusS) {
-    for (unsigned seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        auto system = zarvo::testing::generated(seed, 15, 8, 4);
-        std::size_t k = zarvo::types::alphabet(system).size();
-        EXPECT_EQ(shift3(srs(system)).size(), (k + 2) * (k + 2) + system.size());
-    }
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(Split, MarkerAndCopyOfASymbolSpelledLikeAMarkerDiffer) {
 TEST(Split, TheTenthSplitMeetsASymbolRight10) {
     // Nine splits leave Right10 alone; ten make the marker ARight10.
     auto markerOfLastSplit = [](int splits) {
-        zarvo::types::RuleList system = {{zarvo::types::Sequence(splits + 1, "Right10"), {}}};
+        zarvo::text_model::RuleList system = {{zarvo::text_model::Sequence(splits + 1, "Right10"), {}}};
         auto out = rules(split2(srs(system)));
         return out[static_cast<std::size_t>(splits) - 1].rhs.back();
     };
@@ -142,7 +142,7 @@ TEST(Split, TheTenthSplitMeetsASymbolRight10) {
 }
 
 TEST(Split, AnEmptySymbolIsCopiedLikeAnyOther) {
-    zarvo::types::RuleList system = {{{"", "A"}, {}}};
+    zarvo::text_model::RuleList system = {{{"", "A"}, {}}};
     EXPECT_EQ(ruleLines(split(srs(system))),
               "Begin A -> Wait Right1\n"
               "Right1  End -> Left End\n"
@@ -160,7 +160,7 @@ TEST(Split, RuleCountIsTwoMPlusMTimesVPlusVPlusOnePlusS) {
         auto system = zarvo::testing::generated(seed, 20, 6, 5);
         std::size_t m = 0;
         for (const auto& r : system) m += r.lhs.size() > 1 ? r.lhs.size() - 1 : 0;
-        std::size_t v = zarvo::types::alphabet(system).size();
+        std::size_t v = zarvo::text_model::alphabet(system).size();
         std::size_t expected = 2 * m + m * v + v + 1 + system.size();
         EXPECT_EQ(split(srs(system)).size(), expected);
         EXPECT_EQ(split2(srs(system)).size(), expected);

@@ -57,7 +57,7 @@ TEST(Srs2cyc, RulesApplyInFrontOfTheMarkerL) {
 }
 
 TEST(Srs2cyc, AnEmptySymbolFailsWithFreshWithEmpty) {
-    zarvo::types::RuleList system = {{{"a", "b"}, {"b"}}, {{"c"}, {""}}};
+    zarvo::text_model::RuleList system = {{{"a", "b"}, {"b"}}, {{"c"}, {""}}};
     EXPECT_EQ(fatalMessage([&] { srs2cyc(srs(system)); }), "fresh with []");
 }
 
@@ -65,7 +65,7 @@ TEST(Srs2cyc, RuleCountIsOnePlusTwoVPlusS) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
         auto system = zarvo::testing::generated(seed, 30, 12, 4);
-        std::size_t v = zarvo::types::alphabet(system).size();
+        std::size_t v = zarvo::text_model::alphabet(system).size();
         EXPECT_EQ(srs2cyc(srs(system)).size(), 1 + 2 * v + system.size());
     }
 }

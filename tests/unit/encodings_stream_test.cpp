@@ -96,7 +96,7 @@ TEST(EncodingStreams, EveryExampleThroughEveryChain) {
 }
 
 TEST(EncodingStreams, GeneratedSystemsThroughEveryChain) {
-    const zarvo::types::RuleList systems[] = {
+    const zarvo::text_model::RuleList systems[] = {
         {},
         {{{}, {}}},
         {{{"a"}, {}}, {{}, {"a", "b"}}},
@@ -120,7 +120,7 @@ TEST(EncodingStreams, GeneratedSystemsThroughEveryChain) {
 // The one fault an encoding meets in its input comes when the chain is made ready, before a
 // sink exists, with the message of the encoding itself.
 TEST(EncodingStreams, AnEmptySymbolFailsBeforeTheLastEncodingWrites) {
-    const zarvo::types::RuleList withEmpty = {{{"a", ""}, {"b"}}};
+    const zarvo::text_model::RuleList withEmpty = {{{"a", ""}, {"b"}}};
     struct Row {
         std::vector<Encoding> chain;
         std::string message;

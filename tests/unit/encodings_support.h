@@ -9,6 +9,7 @@
 #include "../common/fatal_message.h"
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace zarvo::testing {
@@ -17,33 +18,34 @@ namespace zarvo::testing {
 inline types::StringRewriteSystem srs(const std::string& text) { return parser::parseSRS(text); }
 /// The system of the rules written as texts (which may hold what the reader never makes,
 /// such as an empty symbol), over a new table.
-inline types::StringRewriteSystem srs(const types::RuleList& rules) {
-    return types::StringRewriteSystem::fromRules(rules);
-}
+inline types::StringRewriteSystem srs(const text_model::RuleList& rules) { return text_model::fromRules(rules); }
 
 /// The rules as texts, for cases that look at single rules.
-inline types::RuleList rules(const types::StringRewriteSystem& system) { return system.toRules(); }
+inline text_model::RuleList rules(const types::StringRewriteSystem& system) { return text_model::toRules(system); }
 
 /// One line "l -> r\n" per rule, symbols joined by single blanks.
-inline std::string ruleLines(const types::RuleList& system) {
+inline std::string ruleLines(const text_model::RuleList& system) {
     std::string out;
-    for (const types::Rule& r : system) out += types::showSequence(r.lhs) + " -> " + types::showSequence(r.rhs) + "\n";
+    for (const text_model::Rule& r : system)
+        out += text_model::showSequence(r.lhs) + " -> " + text_model::showSequence(r.rhs) + "\n";
     return out;
 }
-inline std::string ruleLines(const types::StringRewriteSystem& system) { return ruleLines(system.toRules()); }
+inline std::string ruleLines(const types::StringRewriteSystem& system) {
+    return ruleLines(text_model::toRules(system));
+}
 
 /// A system of `rules` rules with sides of 0 to maxSide symbols out of `symbols` letters
 /// named s0, s1, ...; the same seed gives the same system.
-inline types::RuleList generated(unsigned seed, int rules, int symbols, int maxSide) {
+inline text_model::RuleList generated(unsigned seed, int rules, int symbols, int maxSide) {
     std::mt19937 rng(seed);
     auto side = [&] {
-        types::Sequence seq(std::uniform_int_distribution<int>(0, maxSide)(rng));
+        text_model::Sequence seq(std::uniform_int_distribution<int>(0, maxSide)(rng));
         for (auto& s : seq) s = "s" + std::to_string(std::uniform_int_distribution<int>(0, symbols - 1)(rng));
         return seq;
     };
-    types::RuleList out;
+    text_model::RuleList out;
     for (int i = 0; i < rules; ++i) {
-        types::Sequence lhs = side();
+        text_model::Sequence lhs = side();
         out.push_back({lhs, side()});
     }
     return out;

@@ -125,7 +125,7 @@ TEST(Fst5, GivesTheFirstComponent) {
 }
 
 TEST(Alphabet, FirstOccurrencesLeftSideFirst) {
-    EXPECT_EQ(zarvo::types::alphabet(zarvo::testing::rules(zarvo::testing::srs("b a -> c\n -> a d"))),
+    EXPECT_EQ(zarvo::text_model::alphabet(zarvo::testing::rules(zarvo::testing::srs("b a -> c\n -> a d"))),
               (Names{"b", "a", "c", "d"}));
 }
 

@@ -5,13 +5,14 @@
 #include "../common/fatal_message.h"
 #include "zarvo/fatal.h"
 #include "zarvo/parser.h"
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace {
 
 using namespace zarvo::parser;
-using zarvo::types::Rule;
-using zarvo::types::RuleList;
+using zarvo::text_model::Rule;
+using zarvo::text_model::RuleList;
 
 // The fault message of parseSRS, or kNoFatal when the text is accepted.
 std::string faultOf(const std::string& text) {
@@ -118,8 +119,8 @@ TEST(Parser, Stages) {
 }
 
 TEST(Parser, FurtherEntryPoints) {
-    EXPECT_EQ(parseSequence("a b  c"), (zarvo::types::Sequence{"a", "b", "c"}));
-    EXPECT_EQ(parseSequence(""), zarvo::types::Sequence{});
+    EXPECT_EQ(parseSequence("a b  c"), (zarvo::text_model::Sequence{"a", "b", "c"}));
+    EXPECT_EQ(parseSequence(""), zarvo::text_model::Sequence{});
     EXPECT_EQ(parseRule("a -> b c"), (Rule{{"a"}, {"b", "c"}}));
     EXPECT_EQ(parseRule(" -> "), (Rule{{}, {}}));
     EXPECT_THROW(parseRule("a b"), zarvo::Fatal);
@@ -130,7 +131,7 @@ TEST(Parser, FurtherEntryPoints) {
 
 TEST(Parser, RoundTripOfTheWriter) {
     const RuleList srs = {{{"a", "b"}, {"b", "a"}}, {{}, {"c"}}, {{"d"}, {}}, {{}, {}}, {{"\xCE\xB1"}, {"x1"}}};
-    EXPECT_EQ(parseSRS(zarvo::types::showSRS(srs)), srs);
+    EXPECT_EQ(parseSRS(zarvo::text_model::showSRS(srs)), srs);
 }
 
 TEST(Parser, InvalidUtf8IsAFault) {

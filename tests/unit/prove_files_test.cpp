@@ -165,7 +165,7 @@ TEST_F(ProveFilesDir, GetXMLReadsTheRulesOfAProblemFile) {
         "<?xml version=\"1.0\"?>\n<problem type=\"termination\"><trs><rules><rule>"
         "<lhs><funapp><name>a</name><arg><funapp><name>b</name><arg><var>x</var></arg></funapp></arg></funapp></lhs>"
         "<rhs><var>x</var></rhs></rule></rules><signature/></trs><strategy>FULL</strategy></problem>\n");
-    EXPECT_EQ(getXML("p.xml"), (std::vector<zarvo::types::Rule>{{{"a", "b"}, {}}}));
+    EXPECT_EQ(getXML("p.xml"), (std::vector<zarvo::text_model::Rule>{{{"a", "b"}, {}}}));
 }
 
 }  // namespace

@@ -3,75 +3,15 @@
 #include <memory>
 #include <type_traits>
 
+#include "zarvo/text_model.h"
 #include "zarvo/types.h"
 
 namespace {
 
 using namespace zarvo::types;
-
-RuleList abba() { return {{{"a", "b"}, {"b", "a"}}, {{"c"}, {}}}; }
-
-TEST(TextForms, ShowSRS) {
-    EXPECT_EQ(showSRS(abba()), "(RULES \na b -> b a,\nc -> ,\n)");
-    EXPECT_EQ(showSRS(RuleList{}), "(RULES \n)");
-    EXPECT_EQ(showSRS(RuleList{{{}, {}}}), "(RULES \n -> ,\n)");
-}
-
-TEST(TextForms, ShowTRS) {
-    EXPECT_EQ(showTRS(srsToTRS(abba(), Term::var("X")), "X"),
-              "(VAR X)\n(RULES\n   a(b(X)) -> b(a(X))\n   c(X) -> X\n\n)\n");
-    EXPECT_EQ(showTRS({}, "X"), "(VAR X)\n(RULES\n\n)\n");
-    EXPECT_EQ(showTRS(srsToTRS({{{}, {}}}, Term::var("X")), "X"), "(VAR X)\n(RULES\n   X -> X\n\n)\n");
-}
-
-TEST(TextForms, DirectTermFormEqualsTheTermWriter) {
-    const RuleList systems[] = {
-        {}, abba(), {{{}, {}}}, {{{"a", "b", "c"}, {}}, {{}, {"\xCE\xB1", "b"}}, {{"x"}, {"x"}}}};
-    for (const RuleList& srs : systems) {
-        SCOPED_TRACE(showSRS(srs));
-        for (const char* var : {"X", "var"}) {
-            std::string direct = showSRSAsTRS(srs, var);
-            EXPECT_EQ(direct, showTRS(srsToTRS(srs, Term::var(var)), var));
-        }
-    }
-}
-
-TEST(TextForms, ShowTermWithSeveralArguments) {
-    Term t = Term::fn("f", {Term::var("x"), Term::fn("c"), Term::fn("g", {Term::var("y")})});
-    EXPECT_EQ(showTerm(t), "f(x,c,g(y))");
-    EXPECT_EQ(showTermDiagnostic(Term::fn("g", {Term::var("y")})), "Fn \"g\" [(Var \"y\")]");
-    EXPECT_EQ(showSequence({"a", "b"}), "a b");
-    EXPECT_EQ(showSequence({}), "");
-}
-
-TEST(Terms, DeepChainsCopyCompareAndDieWithoutRecursion) {
-    Sequence seq(1000000, "a");
-    Term t = sequenceToTerm(seq, Term::var("X"));
-    Term copy = t;
-    EXPECT_TRUE(copy == t);
-    copy = Term::var("Y");
-    EXPECT_FALSE(copy == t);
-    EXPECT_EQ(showTerm(t).size(), 1000000 * 3 + 1);
-}
-
-TEST(Statistics, CountSymbolsRulesAndEmptySides) {
-    RuleList srs = {{{"b", "a"}, {"c"}}, {{}, {"a", "d"}}, {{"a"}, {}}};
-    EXPECT_EQ(alphabet(srs), (std::vector<Symbol>{"b", "a", "c", "d"}));
-    EXPECT_EQ(alphabet_size(srs), 4u);
-    EXPECT_EQ(no_rules(srs), 3u);
-    EXPECT_EQ(no_symbs(srs), 6u);
-    EXPECT_TRUE(hasEmptyLHS(srs));
-    EXPECT_TRUE(hasEmptyRHS(srs));
-    EXPECT_EQ(alphabet_size(RuleList{}), 0u);
-    EXPECT_FALSE(hasEmptyLHS(RuleList{}));
-    EXPECT_FALSE(hasEmptyRHS(RuleList{}));
-}
-
-}  // namespace
-
-namespace {
-
-using namespace zarvo::types;
+using zarvo::text_model::fromRules;
+using zarvo::text_model::RuleList;
+using zarvo::text_model::Sequence;
 
 TEST(SymbolTable, EqualTextsOneIdDistinctTextsDistinctIdsInOrderOfFirstInterning) {
     SymbolTable table;
@@ -116,7 +56,7 @@ TEST(SymbolTable, AMovedTableKeepsItsNamesAndTheirSlack) {
 }
 
 TEST(SymbolTable, AReadSystemsAlphabetIsTheRangeOfItsIds) {
-    StringRewriteSystem srs = StringRewriteSystem::fromRules({{{"b", "a"}, {"c", "b"}}, {{}, {"d", "a"}}});
+    StringRewriteSystem srs = fromRules({{{"b", "a"}, {"c", "b"}}, {{}, {"d", "a"}}});
     EXPECT_EQ(alphabet(srs), (std::vector<SymbolId>{0, 1, 2, 3}));
     EXPECT_EQ(srs.name(0), "b");
     EXPECT_EQ(srs.name(3), "d");
@@ -130,13 +70,13 @@ TEST(SymbolTable, AReadSystemsAlphabetIsTheRangeOfItsIds) {
 // arrows and closing parentheses straddle their ends.
 TEST(TextOut, StreamedTextEqualsTheTextFormAtEveryBufferSize) {
     const RuleList systems[] = {{},
-                                abba(),
+                                {{{"a", "b"}, {"b", "a"}}, {{"c"}, {}}},
                                 {{{}, {}}},
                                 {{{"a", "b", "c"}, {}}, {{}, {"\xCE\xB1", "b"}}, {{"x"}, {"x"}}},
                                 {{Sequence(40, "longer-than-sixteen-bytes"), Sequence(70, "q")}}};
     for (const RuleList& rules : systems) {
         SCOPED_TRACE(showSRS(rules));
-        StringRewriteSystem srs = StringRewriteSystem::fromRules(rules);
+        StringRewriteSystem srs = fromRules(rules);
         EXPECT_EQ(showSRS(srs), showSRS(rules));
         EXPECT_EQ(showSRSAsTRS(srs, "X"), showSRSAsTRS(rules, "X"));
         for (std::size_t capacity : {1, 2, 3, 7, 16, 17, 4096}) {

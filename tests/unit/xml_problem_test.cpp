@@ -12,11 +12,12 @@
 #include "../common/fatal_message.h"
 #include "../common/xml_diagnostics.h"
 #include "zarvo/fatal.h"
+#include "zarvo/text_model.h"
 #include "zarvo/xml_problem.h"
 
 namespace {
 
-using zarvo::types::RuleList;
+using zarvo::text_model::RuleList;
 
 struct Outcome {
     std::optional<RuleList> srs;  // when the reading succeeded
@@ -28,7 +29,7 @@ Outcome read(const std::string& text) {
     Outcome o;
     std::ostringstream diagnostics;
     o.fatal = zarvo::testing::fatalMessage(
-        [&] { o.srs = zarvo::xml_problem::readProblem(text, "in.xml", diagnostics).toRules(); });
+        [&] { o.srs = zarvo::text_model::toRules(zarvo::xml_problem::readProblem(text, "in.xml", diagnostics)); });
     o.diagnostics = diagnostics.str();
     return o;
 }

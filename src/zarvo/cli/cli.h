@@ -26,13 +26,8 @@ std::optional<Mode> getMode(const std::string& word);
 /// "error: " + message + "\ntype '<program> help' to display all options\n" on standard output.
 void displayErr(const std::string& message);
 
-/// The tab-separated statistic line of the system, with its label.
-void prettyStat(const types::StringRewriteSystem& srs, const std::string& label);
-/// The same line of figures counted elsewhere.
+/// The tab-separated statistic line of the figures, with its label.
 void prettyStat(const types::Figures& figures, const std::string& label);
-
-/// Prints "feature not implemented yet"; nothing in the tool calls it.
-void tbd();
 
 void encodeMode(const std::vector<std::string>& args);
 void statisticMode(const std::vector<std::string>& args);
@@ -42,5 +37,16 @@ void proveMode(const std::vector<std::string>& args);
 std::string helptext(const std::string& program);
 /// The help screen and one more line feed.
 void displayHelp();
+
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// The system's vocabulary names these; they are kept under those names. Statistic mode
+// counts the figures as the last encoding writes its rules and prints them with
+// prettyStat of the figures.
+
+/// The statistic line of the whole system, with its label.
+void prettyStat(const types::StringRewriteSystem& srs, const std::string& label);
+
+/// Prints "feature not implemented yet".
+void tbd();
 
 }  // namespace zarvo::cli

@@ -47,12 +47,6 @@ void displayErr(const std::string& message) {
     std::cout << "error: " << message << "\ntype '" << programName() << " help' to display all options\n";
 }
 
-void tbd() { std::cout << "feature not implemented yet\n"; }
-
-void prettyStat(const types::StringRewriteSystem& srs, const std::string& label) {
-    prettyStat(types::figures(srs), label);
-}
-
 void prettyStat(const types::Figures& figures, const std::string& label) {
     auto truth = [](bool b) { return b ? "True" : "False"; };
     std::cout << "File: \t" << label << "\tAlphabet:\t" << figures.alphabet << "\tRules:\t" << figures.rules
@@ -144,5 +138,14 @@ void statisticMode(const std::vector<std::string>& args) {
     prettyStat(encoder::encodedFigures(*encs, input),
                encoder::splitExtension(input).first + encoding::encodingInfix(*encs));
 }
+
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// Kept under the vocabulary's names (see cli.h).
+
+void prettyStat(const types::StringRewriteSystem& srs, const std::string& label) {
+    prettyStat(types::figures(srs), label);
+}
+
+void tbd() { std::cout << "feature not implemented yet\n"; }
 
 }  // namespace zarvo::cli

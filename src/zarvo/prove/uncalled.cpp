@@ -115,6 +115,6 @@ std::string parseEncodeAndShowTRS(encoding::Transformation transformation, const
     return encoder::formatSRS(encoder::Format::TRS, transformation(parser::parseSRS(text)));
 }
 
-std::vector<types::Rule> getXML(const std::string& file) { return encoder::getXML(file); }
+std::vector<text_model::Rule> getXML(const std::string& file) { return encoder::getXML(file); }
 
 }  // namespace zarvo::prove

@@ -10,8 +10,8 @@
 
 #include "zarvo/encoding.h"
 #include "zarvo/prove/tool.h"
+#include "zarvo/text_model.h"
 #include "zarvo/timeout.h"
-#include "zarvo/types.h"
 
 namespace zarvo::prove {
 
@@ -85,6 +85,6 @@ std::string parseEncodeAndShowSRS(encoding::Transformation transformation, const
 std::string parseEncodeAndShowTRS(encoding::Transformation transformation, const std::string& text);
 
 /// The rules of an XML problem file as pairs of symbol-name lists. Fatal as the XML reader is.
-std::vector<types::Rule> getXML(const std::string& file);
+std::vector<text_model::Rule> getXML(const std::string& file);
 
 }  // namespace zarvo::prove

@@ -48,12 +48,6 @@ void readChunks(const std::string& path, Opened opened, std::size_t wanted, Chun
     ::close(fd);
 }
 
-}  // namespace
-
-std::string readFile(const std::string& path) { return InputFile(path).readAll(); }
-
-namespace {
-
 // Writes the text and closes the descriptor; Fatal "cannot write PATH: reason".
 void writeAll(int fd, std::string_view text, const std::string& path) {
     if (!sys::writeAll(fd, text)) {
@@ -64,50 +58,17 @@ void writeAll(int fd, std::string_view text, const std::string& path) {
     if (::close(fd) != 0) throw Fatal(describeError("cannot write", path));
 }
 
-void writeWithFlags(const std::string& path, const std::string& text, int flags) {
-    int fd = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) throw Fatal(describeError("cannot create", path));
-    writeAll(fd, text, path);
-}
-
 }  // namespace
-
-void writeFile(const std::string& path, const std::string& text) { writeWithFlags(path, text, O_TRUNC); }
-
-void appendFile(const std::string& path, const std::string& text) { writeWithFlags(path, text, O_APPEND); }
 
 bool isFile(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat sa, sb;
     if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-void removeFile(const std::string& path) {
-    if (::unlink(path.c_str()) != 0) throw Fatal(describeError("cannot remove", path));
-}
-
-void moveFile(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return;
-    if (errno != EXDEV) throw Fatal(describeError("cannot move " + from + " to", to));
-    writeFile(to, readFile(from));
-    removeFile(from);
-}
-
-void addOwnerExecute(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) throw Fatal(describeError("cannot read the permissions of", path));
-    if (::chmod(path.c_str(), (st.st_mode & 07777) | S_IXUSR) != 0)
-        throw Fatal(describeError("cannot change the permissions of", path));
 }
 
 std::string currentDirectory() {
@@ -123,10 +84,6 @@ std::string currentDirectory() {
 }
 
 bool directoryWritable(const std::string& path) { return ::access(path.c_str(), W_OK | X_OK) == 0; }
-
-}  // namespace zarvo::sys
-
-namespace zarvo::sys {
 
 void removeEntry(const std::string& path) {
     struct stat st;
@@ -260,6 +217,47 @@ bool descriptorIs(int fd, const std::string& path) {
     struct stat a, b;
     if (::fstat(fd, &a) != 0 || ::lstat(path.c_str(), &b) != 0) return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// ---- used only by functions that nothing in the tool calls (see files.h) ---------------
+
+std::string readFile(const std::string& path) { return InputFile(path).readAll(); }
+
+namespace {
+
+void writeWithFlags(const std::string& path, const std::string& text, int flags) {
+    int fd = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) throw Fatal(describeError("cannot create", path));
+    writeAll(fd, text, path);
+}
+
+}  // namespace
+
+void writeFile(const std::string& path, const std::string& text) { writeWithFlags(path, text, O_TRUNC); }
+
+void appendFile(const std::string& path, const std::string& text) { writeWithFlags(path, text, O_APPEND); }
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+void removeFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) throw Fatal(describeError("cannot remove", path));
+}
+
+void moveFile(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return;
+    if (errno != EXDEV) throw Fatal(describeError("cannot move " + from + " to", to));
+    writeFile(to, readFile(from));
+    removeFile(from);
+}
+
+void addOwnerExecute(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) throw Fatal(describeError("cannot read the permissions of", path));
+    if (::chmod(path.c_str(), (st.st_mode & 07777) | S_IXUSR) != 0)
+        throw Fatal(describeError("cannot change the permissions of", path));
 }
 
 }  // namespace zarvo::sys
