@@ -125,15 +125,12 @@ void printSystem(Format f, const encoding::Chain& chain) {
     out.flush();
 }
 
-types::StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::string& input) {
-    return encoding::applyEncodings(encs, readFileOrXML(input));
-}
+namespace {
 
-types::StringRewriteSystem encodedSystem(const std::vector<Encoding>& encs, Format f, const std::string& input) {
-    if (f != Format::XML) return encodeFile(encs, input);
-    // Nothing of the system is used, so of the input's faults only an XML problem file
-    // without exactly one problem counts; a plain input is read for its open and read faults.
-    // Faults in the rules themselves never surface.
+// The format XML uses nothing of the system, so of the input's faults only an XML problem
+// file without exactly one problem counts; a plain input is read for its open and read
+// faults. Faults in the rules themselves never surface: the format's error ends the run.
+[[noreturn]] void refuseXML(const std::string& input) {
     if (splitExtension(input).second != ".xml") {
         sys::InputFile(input).readAll();
     } else {
@@ -148,8 +145,10 @@ types::StringRewriteSystem encodedSystem(const std::vector<Encoding>& encs, Form
     notWritable();
 }
 
+}  // namespace
+
 encoding::Chain preparedChain(const std::vector<Encoding>& encs, Format f, const std::string& input) {
-    if (f == Format::XML) encodedSystem(encs, f, input);  // ends with the format's error
+    if (f == Format::XML) refuseXML(input);
     return encoding::Chain(encs, readFileOrXML(input));
 }
 
@@ -169,6 +168,10 @@ void encodeAndWriteOutfile(const std::vector<Encoding>& encs, Format f, const st
 }
 
 // ---- named, but nothing in the tool calls them ------------------------------------------
+
+types::StringRewriteSystem encodeFile(const std::vector<Encoding>& encs, const std::string& input) {
+    return encoding::applyEncodings(encs, readFileOrXML(input));
+}
 // Kept under the vocabulary's names, with their tests (see encoder.h).
 
 std::string formatSRS(Format f, const RuleList& srs) {
@@ -189,21 +192,8 @@ std::string formatSRS(Format f, const types::StringRewriteSystem& srs) {
     notWritable();
 }
 
-void printSystem(Format f, const types::StringRewriteSystem& srs) {
-    if (f == Format::XML) notWritable();
-    std::cout.flush();
-    types::TextOut out(sys::writeStandardOutput);
-    writeFormatted(f, srs, out);
-    out.put('\n');
-    out.flush();
-}
-
 std::vector<text_model::Rule> getXML(const std::string& input) {
     return text_model::toRules(xml_problem::readProblem(sys::readFile(input), input));
-}
-
-std::string encodedText(const std::vector<Encoding>& encs, Format f, const std::string& input) {
-    return formatSRS(f, encodedSystem(encs, f, input));
 }
 
 std::string encodeAndWrite(const std::vector<Encoding>& encs, Format f, const std::string& input) {

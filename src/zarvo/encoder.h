@@ -50,17 +50,10 @@ void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::str
 /// refused before it is read.
 types::StringRewriteSystem readFileOrXML(const std::string& input);
 
-/// The system in the file with the encodings applied, first one first.
-types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
-
-/// The encoded input, to be written in the format. For XML, which cannot be written, the
-/// input is only read: the format's fatal error comes before any fault of the rules in it.
-types::StringRewriteSystem encodedSystem(const std::vector<encoding::Encoding>& encs, Format f,
-                                         const std::string& input);
-
 /// The input read and made ready for its last encoding (encoding::Chain), to be written in
-/// the format. For XML, which cannot be written, the input is only read, as encodedSystem
-/// reads it, and the format's fatal error ends it.
+/// the format. For XML, which cannot be written, the input is only read (of its faults only
+/// an unreadable file and an XML file without exactly one problem come first), and the
+/// format's fatal error ends it.
 encoding::Chain preparedChain(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);
 
 /// Streams the format's text of the chain's result into out; Fatal for XML before anything is put.
@@ -83,10 +76,13 @@ void encodeAndWriteOutfile(const std::vector<encoding::Encoding>& encs, Format f
                            const std::string& output);
 
 // ---- named, but nothing in the tool calls them ------------------------------------------
-// The system's vocabulary names formatSRS, getXML, encodeAndWrite and runEncoder; they are
-// kept under those names, with their tests. The tool streams its text (printSystem and
-// writeSystem of a chain) instead of making it whole, as formatSRS, printSystem of a system
-// and encodedText do.
+// The system's vocabulary names encodeFile, formatSRS, getXML, encodeAndWrite and
+// runEncoder; they are kept under those names, with their tests. The tool streams its text
+// (printSystem and writeSystem of a chain) instead of making it whole, as formatSRS does,
+// and encodes through encoding::Chain instead of encodeFile.
+
+/// The system in the file with the encodings applied, first one first.
+types::StringRewriteSystem encodeFile(const std::vector<encoding::Encoding>& encs, const std::string& input);
 
 /// The output text: showSRS, or the term form with the variable X as showTRS of srsToTRS
 /// would write it (made by showSRSAsTRS, which needs no terms), or Fatal for XML.
@@ -95,14 +91,8 @@ std::string formatSRS(Format f, const text_model::RuleList& srs);
 /// The format's text of the system (Fatal for XML).
 std::string formatSRS(Format f, const types::StringRewriteSystem& srs);
 
-/// Prints the format's text of the system and one line feed on standard output.
-void printSystem(Format f, const types::StringRewriteSystem& srs);
-
 /// The rules of an XML problem file as pairs of symbol-name lists.
 std::vector<text_model::Rule> getXML(const std::string& input);
-
-/// The format's text of the encoded input (encodedSystem, then formatSRS).
-std::string encodedText(const std::vector<encoding::Encoding>& encs, Format f, const std::string& input);
 
 /// Encodes the input and writes it under the derived name, unless that is the input's own
 /// name; returns the derived name either way.

@@ -141,6 +141,19 @@ TEST_F(EncoderFiles, InputsEndingInXmlAreReadAsXml) {
     EXPECT_THROW(readFileOrXML("missing.srs"), zarvo::Fatal);
 }
 
+TEST_F(EncoderFiles, EncodeFileAppliesTheEncodingsInOrder) {
+    put("in.srs", "a b -> b a\n");
+    EXPECT_EQ(encodeFile({}, "in.srs"), (zarvo::text_model::RuleList{{{"a", "b"}, {"b", "a"}}}));
+    EXPECT_EQ(encodeFile({Encoding::SRSCYC, Encoding::NONE}, "in.srs"),
+              (zarvo::text_model::RuleList{{{"R", "E"}, {"L", "E"}},
+                                           {{"a", "L"}, {"L", "Aa"}},
+                                           {{"b", "L"}, {"L", "Ab"}},
+                                           {{"R", "Aa"}, {"a", "R"}},
+                                           {{"R", "Ab"}, {"b", "R"}},
+                                           {{"a", "b", "L"}, {"b", "a", "R"}}}));
+    EXPECT_THROW(encodeFile({}, "missing.srs"), zarvo::Fatal);
+}
+
 TEST_F(EncoderFiles, RunEncoder) {
     put("in.srs", "a -> b\n");
     std::ostringstream captured;

@@ -235,13 +235,6 @@ void writeWithFlags(const std::string& path, const std::string& text, int flags)
 
 void writeFile(const std::string& path, const std::string& text) { writeWithFlags(path, text, O_TRUNC); }
 
-void appendFile(const std::string& path, const std::string& text) { writeWithFlags(path, text, O_APPEND); }
-
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 void removeFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0) throw Fatal(describeError("cannot remove", path));
 }
@@ -251,13 +244,6 @@ void moveFile(const std::string& from, const std::string& to) {
     if (errno != EXDEV) throw Fatal(describeError("cannot move " + from + " to", to));
     writeFile(to, readFile(from));
     removeFile(from);
-}
-
-void addOwnerExecute(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) throw Fatal(describeError("cannot read the permissions of", path));
-    if (::chmod(path.c_str(), (st.st_mode & 07777) | S_IXUSR) != 0)
-        throw Fatal(describeError("cannot change the permissions of", path));
 }
 
 }  // namespace zarvo::sys

@@ -88,8 +88,7 @@ bool descriptorIs(int fd, const std::string& path);
 // ---- used only by functions that nothing in the tool calls ------------------------------
 // Plain whole-file reads and writes that follow links, a move and permission changes; the
 // tool reads through InputFile and writes through the guarded writers above. prove's
-// manipulate and encoder's getXML, named but never called by the tool, use readFile,
-// writeFile and moveFile; appendFile, exists and addOwnerExecute have no caller at all.
+// manipulate and encoder's getXML, named but never called by the tool, use them.
 
 /// The whole content of the file; Fatal when it cannot be opened or read.
 std::string readFile(const std::string& path);
@@ -97,20 +96,11 @@ std::string readFile(const std::string& path);
 /// Creates or truncates the file and writes the text; every write and the close are checked.
 void writeFile(const std::string& path, const std::string& text);
 
-/// Appends the text, creating the file when it does not exist.
-void appendFile(const std::string& path, const std::string& text);
-
-/// True when something (of any kind, a dangling link too) exists under the path.
-bool exists(const std::string& path);
-
 /// Removes a file; Fatal with the system's reason when that fails.
 void removeFile(const std::string& path);
 
 /// Puts the file at from in place of the one at to, as "mv" does: a rename, or across file
 /// systems a copy of the content followed by the removal of from. Fatal with the reason.
 void moveFile(const std::string& from, const std::string& to);
-
-/// Adds the owner's execute bit and keeps every other permission bit.
-void addOwnerExecute(const std::string& path);
 
 }  // namespace zarvo::sys
