@@ -205,10 +205,6 @@ void SrsTextSink::pushAll(std::span<const SymbolId> symbols) {
     open_ = 1;
 }
 
-void SrsTextSink::append(const StringRewriteSystem& srs) {
-    for (std::size_t i = 0; i < srs.size(); ++i) addRule(srs.lhs(i), srs.rhs(i));
-}
-
 TrsTextSink::TrsTextSink(TextOut& out, const SymbolTable& table, std::string_view var)
     : out_(out), table_(table), var_(var) {
     out_.put("(VAR ");
@@ -273,14 +269,6 @@ void TrsTextSink::endSide() {
     }
     rhs_ = !rhs_;
     depth_ = 0;
-}
-
-void TrsTextSink::append(const StringRewriteSystem& srs) {
-    for (std::size_t i = 0; i < srs.size(); ++i) addRule(srs.lhs(i), srs.rhs(i));
-}
-
-void FigureCounter::append(const StringRewriteSystem& srs) {
-    for (std::size_t i = 0; i < srs.size(); ++i) addRule(srs.lhs(i), srs.rhs(i));
 }
 
 Figures FigureCounter::figures() const {

@@ -341,15 +341,35 @@ void writeSRSAsTRS(const StringRewriteSystem& srs, std::string_view var, TextOut
 // pushAll(), or whole by addRule() and append(); reserve() is the system's room for the
 // rules to come, and costs the others nothing.
 
+/// What the sinks other than the system make of push(), pushAll() and endSide(): a whole
+/// rule, every rule of a system (whose table must be the sink's), and no room to reserve.
+template <class Sink>
+class RuleByRule {
+public:
+    void reserve(std::size_t, std::size_t) {}
+    void addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
+        Sink& sink = static_cast<Sink&>(*this);
+        sink.pushAll(lhs);
+        sink.endSide();
+        sink.pushAll(rhs);
+        sink.endSide();
+    }
+    void addRule(std::initializer_list<SymbolId> lhs, std::initializer_list<SymbolId> rhs) {
+        addRule(std::span<const SymbolId>(lhs.begin(), lhs.size()), std::span<const SymbolId>(rhs.begin(), rhs.size()));
+    }
+    void append(const StringRewriteSystem& srs) {
+        for (std::size_t i = 0; i < srs.size(); ++i) addRule(srs.lhs(i), srs.rhs(i));
+    }
+};
+
 /// The plain SRS text of the rules put into it, as writeSRS writes a system: the frame's
 /// opening is put at once, its closing by finish().
-class SrsTextSink {
+class SrsTextSink : public RuleByRule<SrsTextSink> {
 public:
     SrsTextSink(TextOut& out, const SymbolTable& table);
     SrsTextSink(const SrsTextSink&) = delete;
     SrsTextSink& operator=(const SrsTextSink&) = delete;
 
-    void reserve(std::size_t, std::size_t) {}
     void push(SymbolId s);
     void pushAll(std::span<const SymbolId> symbols);
     void endSide() {
@@ -357,17 +377,6 @@ public:
         rhs_ = !rhs_;
         open_ = 0;
     }
-    void addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
-        pushAll(lhs);
-        endSide();
-        pushAll(rhs);
-        endSide();
-    }
-    void addRule(std::initializer_list<SymbolId> lhs, std::initializer_list<SymbolId> rhs) {
-        addRule(std::span<const SymbolId>(lhs.begin(), lhs.size()), std::span<const SymbolId>(rhs.begin(), rhs.size()));
-    }
-    /// Every rule of the system, whose table must be this sink's.
-    void append(const StringRewriteSystem& srs);
     /// The frame's closing.
     void finish() { out_.put(')'); }
 
@@ -380,27 +389,15 @@ private:
 
 /// The term form with a variable of the rules put into it, as writeSRSAsTRS writes a
 /// system: the frame's opening is put at once, its closing by finish().
-class TrsTextSink {
+class TrsTextSink : public RuleByRule<TrsTextSink> {
 public:
     TrsTextSink(TextOut& out, const SymbolTable& table, std::string_view var);
     TrsTextSink(const TrsTextSink&) = delete;
     TrsTextSink& operator=(const TrsTextSink&) = delete;
 
-    void reserve(std::size_t, std::size_t) {}
     void push(SymbolId s);
     void pushAll(std::span<const SymbolId> symbols);
     void endSide();
-    void addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
-        pushAll(lhs);
-        endSide();
-        pushAll(rhs);
-        endSide();
-    }
-    void addRule(std::initializer_list<SymbolId> lhs, std::initializer_list<SymbolId> rhs) {
-        addRule(std::span<const SymbolId>(lhs.begin(), lhs.size()), std::span<const SymbolId>(rhs.begin(), rhs.size()));
-    }
-    /// Every rule of the system, whose table must be this sink's.
-    void append(const StringRewriteSystem& srs);
     /// The frame's closing.
     void finish() { out_.put("\n)\n"); }
 
@@ -428,9 +425,8 @@ struct Figures {
 
 /// Counts the figures of the rules put into it, keeping nothing of them but the alphabet,
 /// as one bit per symbol id.
-class FigureCounter {
+class FigureCounter : public RuleByRule<FigureCounter> {
 public:
-    void reserve(std::size_t, std::size_t) {}
     void push(SymbolId s) {
         mark(s);
         ++symbols_;
@@ -444,17 +440,6 @@ public:
         sideStart_ = symbols_;
         ++sides_;
     }
-    void addRule(std::span<const SymbolId> lhs, std::span<const SymbolId> rhs) {
-        pushAll(lhs);
-        endSide();
-        pushAll(rhs);
-        endSide();
-    }
-    void addRule(std::initializer_list<SymbolId> lhs, std::initializer_list<SymbolId> rhs) {
-        addRule(std::span<const SymbolId>(lhs.begin(), lhs.size()), std::span<const SymbolId>(rhs.begin(), rhs.size()));
-    }
-    void append(const StringRewriteSystem& srs);
-
     /// The rules and symbols counted so far.
     std::size_t size() const { return sides_ / 2; }
     std::size_t symbols() const { return symbols_; }
