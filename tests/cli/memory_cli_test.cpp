@@ -173,4 +173,38 @@ TEST(MemoryCli, AnXmlProblemEndsCleanlyUnderEveryAddressSpaceLimit) {
     }
 }
 
+// Just above the least limit under which the program can be loaded, the constants made
+// before main find no memory: the run ends with the fatal line of that, never by the C++
+// runtime's abort. Below the window the program cannot even be loaded (exit 127).
+TEST(MemoryCli, ARunThatCannotMakeItsConstantsEndsCleanly) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limits leave";
+#endif
+    ScratchDir dir;
+    auto helpUnder = [&](long kib) {
+        return zarvo::testing::run(
+            {"-c", "ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"", ZARVO_BINARY, "help"},
+            {.cwd = dir.path(), .argv0 = "sh", .program = "/bin/sh"});
+    };
+    // The least limit (to 4 KiB) under which the help screen is printed.
+    long fails = 1024, works = long{1} << 20;
+    ASSERT_EQ(helpUnder(works).status, 0);
+    while (works - fails > 4) {
+        const long mid = (fails + works) / 2;
+        (helpUnder(mid).status == 0 ? works : fails) = mid;
+    }
+    bool loaded = false;
+    for (long kib = works - 512; kib < works; kib += 4) {
+        SCOPED_TRACE("ulimit -v " + std::to_string(kib));
+        RunResult r = helpUnder(kib);
+        // The program was not started: the loader (or the shell's exec) found no memory.
+        if (r.status == 127) continue;
+        loaded = true;
+        EXPECT_EQ(r.status, 1) << r.err;  // 128 + the signal when it was aborted
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "zarvo: out of memory\n");
+    }
+    EXPECT_TRUE(loaded) << "no limit between the loader's and the help screen's";
+}
+
 }  // namespace
