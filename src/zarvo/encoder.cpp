@@ -70,24 +70,6 @@ types::StringRewriteSystem readFileOrXML(const std::string& input) {
     return parser::parseCheckedSRS(text.view());
 }
 
-void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::TextOut& out) {
-    switch (f) {
-        case Format::SRS: types::writeSRS(srs, out); return;
-        case Format::TRS: types::writeSRSAsTRS(srs, "X", out); return;
-        case Format::XML: break;
-    }
-    notWritable();
-}
-
-void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output) {
-    if (f == Format::XML) notWritable();  // before any file is made
-    sys::OutputFile file(output);
-    types::TextOut out([&](std::string_view bytes) { file.write(bytes); });
-    writeFormatted(f, srs, out);
-    out.flush();
-    file.commit();
-}
-
 void writeFormatted(Format f, const encoding::Chain& chain, types::TextOut& out) {
     switch (f) {
         case Format::SRS: {

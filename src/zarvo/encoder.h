@@ -37,14 +37,6 @@ std::string derivedFileName(const std::string& input, const std::vector<encoding
 /// once and hands the text on from there.
 types::StringRewriteSystem readSystem(const std::string& name, const std::string& text);
 
-/// Streams the format's text of the system into out; Fatal for XML before anything is put.
-void writeFormatted(Format f, const types::StringRewriteSystem& srs, types::TextOut& out);
-
-/// Writes the format's text of the system to the file (no line feed added), as a whole
-/// where the name allows it: an old regular file stays as it was until every byte is
-/// written; a link is written in place (see sys::OutputFile).
-void writeSystem(Format f, const types::StringRewriteSystem& srs, const std::string& output);
-
 /// The system in the file: XML when the extension is exactly ".xml", plain text otherwise.
 /// The file is read once at its full size; an XML file too large for the XML reader is
 /// refused before it is read.
@@ -60,7 +52,8 @@ encoding::Chain preparedChain(const std::vector<encoding::Encoding>& encs, Forma
 void writeFormatted(Format f, const encoding::Chain& chain, types::TextOut& out);
 
 /// Writes the format's text of the chain's result to the file (no line feed added), as a
-/// whole, as writeSystem does.
+/// whole where the name allows it: an old regular file stays as it was until every byte is
+/// written; a link is written in place (see sys::OutputFile).
 void writeSystem(Format f, const encoding::Chain& chain, const std::string& output);
 
 /// Prints the format's text of the chain's result and one line feed on standard output.
