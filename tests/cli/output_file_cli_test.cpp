@@ -385,6 +385,7 @@ TEST(OutputFile, ARunEndedBySignalLeavesNoNewFile) {
     const Row rows[] = {
         {{"encode", "srs", "none", "in.srs", "-oout.srs"}, ".out.srs.zarvo-", SIGTERM, {"out.srs"}, encoded},
         {{"encode", "trs", "none", "in.srs", "-oout.srs"}, ".out.srs.zarvo-", SIGUSR1, {"out.srs"}, encoded},
+        {{"encode", "srs", "split", "in.srs", "-oout.srs"}, ".out.srs.zarvo-", SIGRTMAX, {"out.srs"}, encoded},
         {{"prove", "identity", "simple", "none", "in.txt"},
          ".in.srs.zarvo-",
          SIGALRM,

@@ -68,6 +68,11 @@ TEST(ProveFaultsCli, ASignalThatEndsTheRunEndsWhatItStartedAndCleansUp) {
          false,
          {"prove", "aprove", "simple", "none", "in.srs"},
          {.java = "sleep"}},
+        {"a real-time signal while AProVE sleeps",
+         SIGRTMIN + 1,
+         false,
+         {"prove", "aprove", "tabbed", "none", "in.srs", "-t30"},
+         {.java = "sleep"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

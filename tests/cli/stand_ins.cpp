@@ -72,9 +72,7 @@ std::unique_ptr<Started> ProverBench::start(const std::vector<std::string>& args
     posix_spawn_file_actions_addchdir_np(&files, dir_.path().c_str());
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int signal : zarvo::sys::kEndingSignals) sigaddset(&defaults, signal);
+    const sigset_t defaults = zarvo::sys::endingSignals();
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&attr, 0);

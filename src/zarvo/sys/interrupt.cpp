@@ -154,13 +154,11 @@ void endOnInterrupt(const std::vector<std::string>& names) {
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     struct sigaction action {};
     action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    for (int s : kEndingSignals) sigaddset(&action.sa_mask, s);
-    for (int s : kEndingSignals) {
+    action.sa_mask = endingSignals();
+    forEachEndingSignal([&](int s) {
         struct sigaction old {};
-        if (::sigaction(s, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
-        ::sigaction(s, &action, nullptr);
-    }
+        if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) ::sigaction(s, &action, nullptr);
+    });
 }
 
 void endLeftovers() { killDescendants(); }

@@ -1,5 +1,5 @@
-// Ending a run that is interrupted (Ctrl-C, SIGTERM, SIGHUP, and every other signal of
-// kEndingSignals) without leaving anything of it behind: the processes it started and their
+// Ending a run that is interrupted (Ctrl-C, SIGTERM, SIGHUP, and every other ending signal of
+// signals.h) without leaving anything of it behind: the processes it started and their
 // working files; and ending what a finished command left running.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace zarvo::sys {
 
-/// From the call on, each signal of kEndingSignals ends the process wherever it is: every
+/// From the call on, each ending signal (signals.h) ends the process wherever it is: every
 /// process it started, and everything those started, is killed and waited for (the process
 /// becomes their subreaper, so none escapes by losing its parent, and `timeout` moving a
 /// prover into its own process group does not hide it); then whatever stands under the

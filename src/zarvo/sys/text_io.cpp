@@ -21,23 +21,20 @@ namespace {
 std::string reason() { return std::strerror(errno); }
 
 // A new file that waits to be renamed into place must not outlive a run that a signal
-// ends: each signal of kEndingSignals removes the pending files first, then does what it
+// ends: each ending signal (signals.h) removes the pending files first, then does what it
 // did before. The names are kept in fixed buffers, since the handler may only make system
 // calls, and they are changed only with those signals blocked: the handler never sees half
 // a name, and no new file exists before its name is recorded.
-constexpr std::size_t kSignalCount = std::size(kEndingSignals);
 constexpr std::size_t kMaxPending = 4;
 char gPending[kMaxPending][4096];  // PATH_MAX: the kernel takes no longer path
 std::size_t gPendingCount = 0;
-struct sigaction gSaved[kSignalCount];
+struct sigaction gSaved[_NSIG];  // by signal number: what the guard replaced
 
 // Blocks the ending signals for as long as it lives; errno is kept across the unblocking.
 class EndingSignalsBlocked {
 public:
     EndingSignalsBlocked() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int sig : kEndingSignals) sigaddset(&set, sig);
+        const sigset_t set = endingSignals();
         ::sigprocmask(SIG_BLOCK, &set, &saved_);
     }
     ~EndingSignalsBlocked() {
@@ -60,19 +57,15 @@ void onEndingSignal(int signal, siginfo_t* info, void* context) {
     for (char* name : gPending) name[0] = '\0';
     gPendingCount = 0;
     releaseGuard();
-    for (std::size_t i = 0; i < kSignalCount; ++i) {
-        if (kEndingSignals[i] != signal) continue;
-        // What was there before: another handler (prove mode's clean-up) runs on; the
-        // default ends the process by the same signal once this handler returns.
-        const struct sigaction& before = gSaved[i];
-        if (before.sa_flags & SA_SIGINFO) {
-            before.sa_sigaction(signal, info, context);
-        } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
-            before.sa_handler(signal);
-        } else {
-            ::raise(signal);
-        }
-        return;
+    // What was there before: another handler (prove mode's clean-up) runs on; the default
+    // ends the process by the same signal once this handler returns.
+    const struct sigaction& before = gSaved[signal];
+    if (before.sa_flags & SA_SIGINFO) {
+        before.sa_sigaction(signal, info, context);
+    } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+        before.sa_handler(signal);
+    } else {
+        ::raise(signal);
     }
 }
 
@@ -85,22 +78,20 @@ void installGuard() {
     struct sigaction action {};
     action.sa_sigaction = onEndingSignal;
     action.sa_flags = SA_SIGINFO;
-    sigemptyset(&action.sa_mask);
-    for (int sig : kEndingSignals) sigaddset(&action.sa_mask, sig);
-    for (std::size_t i = 0; i < kSignalCount; ++i) {
-        ::sigaction(kEndingSignals[i], nullptr, &gSaved[i]);
-        if (gSaved[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &action, nullptr);
-    }
+    action.sa_mask = endingSignals();
+    forEachEndingSignal([&](int sig) {
+        ::sigaction(sig, nullptr, &gSaved[sig]);
+        if (gSaved[sig].sa_handler != SIG_IGN) ::sigaction(sig, &action, nullptr);
+    });
 }
 
 // With the ending signals blocked: puts back what installGuard replaced, where the guard
 // still stands (a handler installed since then stays).
 void releaseGuard() {
-    for (std::size_t i = 0; i < kSignalCount; ++i) {
+    forEachEndingSignal([](int sig) {
         struct sigaction now;
-        if (::sigaction(kEndingSignals[i], nullptr, &now) == 0 && isGuard(now))
-            ::sigaction(kEndingSignals[i], &gSaved[i], nullptr);
-    }
+        if (::sigaction(sig, nullptr, &now) == 0 && isGuard(now)) ::sigaction(sig, &gSaved[sig], nullptr);
+    });
 }
 
 // With the ending signals blocked.

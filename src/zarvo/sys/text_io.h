@@ -102,7 +102,7 @@ private:
 /// O_EXCL | O_NOFOLLOW), open for writing, closed on exec, with the permissions of a plainly
 /// created file. The signal guard is in place before the file exists: until it is renamed
 /// by renameGuardedFile or removed by removeGuardedFile, each signal that ends a run
-/// (kEndingSignals) removes it and then does what it did before (the handler that was
+/// (signals.h) removes it and then does what it did before (the handler that was
 /// installed runs, or the default ends the process by that signal). Returns the descriptor,
 /// or -1 with errno set.
 int createGuardedFile(const std::string& path);
