@@ -1,5 +1,6 @@
-// Encoding values, their command-line words and file-name infixes, and the one table that
-// maps each value to its transformation.
+// Encoding values, their command-line words and file-name infixes, the table that maps each
+// value to its transformation, and the chain, which writes the last encoding into a sink
+// through a switch over the same values (the tests hold the two to the same rules).
 #pragma once
 
 #include <array>

@@ -281,9 +281,6 @@ Figures FigureCounter::figures() const {
     return f;
 }
 
-// ---- named, but nothing in the tool calls them ------------------------------------------
-// Kept under the vocabulary's names, with their tests (see types.h).
-
 std::size_t alphabet_size(const StringRewriteSystem& srs) {
     std::vector<bool> seen(srs.table().size());
     std::size_t n = 0;
@@ -295,6 +292,9 @@ std::size_t alphabet_size(const StringRewriteSystem& srs) {
     }
     return n;
 }
+
+// ---- named, but nothing in the tool calls them ------------------------------------------
+// Kept under the vocabulary's names, with their tests (see types.h).
 
 std::size_t no_rules(const StringRewriteSystem& srs) { return srs.size(); }
 

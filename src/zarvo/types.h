@@ -459,14 +459,16 @@ private:
     bool empty_[2] = {false, false};  // an empty left side, an empty right side
 };
 
+/// The number of distinct symbols; the encodings' size functions count by it.
+std::size_t alphabet_size(const StringRewriteSystem& srs);
+
 // ---- named, but nothing in the tool calls them ------------------------------------------
 // The system's vocabulary names these; they are kept under those names, with their tests.
 // The tool writes a system with writeSRS and writeSRSAsTRS and counts its figures with a
 // FigureCounter; showSRSAsTRS and figures are what formatSRS and prettyStat of a system use.
 
-/// The statistic figures one by one: distinct symbols, rules, symbol occurrences, whether
-/// some left or right side is empty.
-std::size_t alphabet_size(const StringRewriteSystem& srs);
+/// The other statistic figures one by one: rules, symbol occurrences, whether some left or
+/// right side is empty.
 std::size_t no_rules(const StringRewriteSystem& srs);
 std::size_t no_symbs(const StringRewriteSystem& srs);
 bool hasEmptyLHS(const StringRewriteSystem& srs);

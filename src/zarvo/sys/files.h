@@ -86,7 +86,7 @@ bool isDanglingLink(const std::string& path);
 bool descriptorIs(int fd, const std::string& path);
 
 // ---- used only by functions that nothing in the tool calls ------------------------------
-// Plain whole-file reads and writes that follow links, a move and permission changes; the
+// Plain whole-file reads and writes that follow links, a removal and a move; the
 // tool reads through InputFile and writes through the guarded writers above. prove's
 // manipulate and encoder's getXML, named but never called by the tool, use them.
 
