@@ -30,6 +30,7 @@ protected:
         fs::create_directory(record_);
         put("conf.sh", zarvo::testing::standInConf());
         put("tmp_srsfile.srs", kProblem);
+        put("in.srs", "c -> d\n");
         ::setenv("ZARVO_FAKE_RECORD", record_.c_str(), 1);
     }
     void TearDown() override {
@@ -76,6 +77,10 @@ TEST_F(ProveRunFunctions, TheAnswerIsLeftInTheOutFile) {
         {"first stage proved", "BRISEL", "proved", [&] { runcombined(s, f, std::nullopt); }, "Yes\n", "YES"},
         {"check says NO", "JAVA", "NO", [&] { runcombined3(s, f, std::nullopt); }, "No\n", "NO"},
         {"check crashed", "TTT2", "crash", [&] { runcombined3t(s, f, std::nullopt); }, "Maybe\n", "CRASHED"},
+        {"combinedt first stage proved", "BRISEL", "proved", [&] { runcombinedt(s, f, std::nullopt); }, "Yes\n", "YES"},
+        {"runTool", "JAVA", "MAYBE", [&] { runTool(s, TOOL{APROVE{}}, f, std::nullopt); }, "Maybe\n", "MAYBE"},
+        {"encodeAndProve", "TTT2", "NO", [&] { encodeAndProve(TOOL{TTT2{}}, s, {}, "in.srs", std::nullopt); }, "No\n",
+         "NO"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -85,6 +90,11 @@ TEST_F(ProveRunFunctions, TheAnswerIsLeftInTheOutFile) {
         EXPECT_EQ(printed(row.run), row.out);
         EXPECT_EQ(get("tmp_outfile"), row.answer);
     }
+    // runTool logged its banner before the run; encodeAndProve wrote the problem file from
+    // in.srs first and logged the banner of TTT2.
+    EXPECT_NE(get("tmp_log").find("*** AProVE starts\n"), std::string::npos);
+    EXPECT_NE(get("tmp_log").find("*** TTT2 starts \n"), std::string::npos);
+    EXPECT_EQ(get("tmp_srsfile.srs"), "(RULES \nc -> d,\n)");
 }
 
 // The reported time: whole seconds (at least the carried one), then twelve digits of which
