@@ -35,9 +35,8 @@ void srs2cycInto(const StringRewriteSystem& srs, Sink& out) {
     const std::size_t k = V.size();
     // An empty symbol fails where its copy is first needed; it fails before anything is
     // put into the sink instead (the callers that write check it before they open their
-    // output, by srs2cycRefuses).
-    for (SymbolId a : V)
-        if (srs.name(a).empty()) throw Fatal("fresh with []");
+    // output, by the same function).
+    srs2cycRefuses(srs);
 
     const tools::Size size = srs2cycSize(srs);
     tools::reserve(out, size);
